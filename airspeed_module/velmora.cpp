@@ -1,0 +1,105 @@
+// "velmora": the airspeed module's one gauge, in the older (610) form of the records.
+//
+// Reads token 61 (indicated airspeed, knots) through its needle and its readout.
+// Sends no key events, keeps no state, calls no host service of its own.
+#include <cmath>
+#include <cstdio>
+
+#include "frame/gauge_declare.h"
+#include "resources/velmora/velmora_bitmaps.h"
+
+namespace {
+
+constexpr SINT32 TOKEN_AIRSPEED = 61;
+
+FLOAT64 FRAME_CALL velmora_needle_limit(MODULE_VAR* airspeed);
+FLOAT64 FRAME_CALL velmora_readout_text(FLOAT64 airspeed);
+
+struct VelmoraRecords {
+    GAUGEHDR_610 header;
+    frame::ElementList<1> root;
+    ELEMENT_STATIC_IMAGE face;      // row 1
+    frame::ElementList<1> face_next;
+    ELEMENT_STATIC_IMAGE overlay;   // row 1.1
+    frame::ElementList<1> overlay_next;
+    ELEMENT_STRING readout;         // row 1.1.1
+    frame::ElementList<1> readout_next;
+    ELEMENT_NEEDLE needle;          // row 1.1.1.1
+    NONLINEARITY speed_table[11];
+};
+
+constexpr VelmoraRecords velmora_records(VelmoraRecords& self) {
+    return {
+        .header = frame::gauge_header_610({.name = "velmora", .root = self.root.entries, .size_x_mm = 100}),
+        .root = frame::list(self.face),
+        .face = frame::static_image(self.header, {
+            .bitmap = BITMAP_VELMORA_FACE, .position = {0, 0}, .image_flags = 0x4001,
+            .next = self.face_next.entries}),
+        .face_next = frame::list(self.overlay),
+        .overlay = frame::static_image(self.header, {
+            .bitmap = BITMAP_VELMORA_RANGE_MARKS, .position = {0, 0}, .image_flags = 0x4001,
+            .next = self.overlay_next.entries}),
+        .overlay_next = frame::list(self.readout),
+        .readout = frame::string(self.header, {
+            .position = {110, 188}, .tokens = {TOKEN_AIRSPEED, 0, 1},
+            .callback_610 = velmora_readout_text,
+            .size = {81, 40}, .text_color = 0xffffff, .background_color = 0x5c5c5c,
+            .font = "Courier New", .chars = 3, .image_flags = 0x6,
+            .next = self.readout_next.entries}),
+        .readout_next = frame::list(self.needle),
+        .needle = frame::needle(self.header, {
+            .bitmap = BITMAP_VELMORA_NEEDLE, .position = {151, 151}, .reference = {33, 5},
+            .token = TOKEN_AIRSPEED, .callback_610 = velmora_needle_limit,
+            .table = self.speed_table, .max_degrees_per_tick = 6, .image_flags = 0x4003}),
+        // Speed table: point about the pivot (151, 151) -> knots.
+        .speed_table = {
+            frame::row(151,  18,   0),   //   0.0 deg
+            frame::row(211,  59,  40),   //  33.1 deg
+            frame::row(247,  80,  60),   //  53.5 deg
+            frame::row(267, 121,  80),   //  75.5 deg
+            frame::row(271, 174, 100),   // 100.9 deg
+            frame::row(250, 224, 120),   // 126.4 deg
+            frame::row(198, 264, 140),   // 157.4 deg
+            frame::row(132, 274, 160),   // 188.8 deg
+            frame::row( 44, 220, 180),   // 237.2 deg
+            frame::row( 27, 149, 200),   // 270.9 deg
+            frame::row( 80,  60, 260),   // 322.0 deg
+        },
+    };
+}
+
+constinit VelmoraRecords velmora = velmora_records(velmora);
+
+// The needle never leaves the table: 0 to 260 knots.
+FLOAT64 FRAME_CALL velmora_needle_limit(MODULE_VAR* airspeed) {
+    const FLOAT64 v = airspeed->value.n;
+    if (v > 260.0) return 260.0;
+    if (v < 0.0) return 0.0;
+    return v;
+}
+
+// Three characters hold -99 to 999; beyond them the readout stops at its last figure
+// rather than losing digits.
+constexpr FLOAT64 READOUT_HIGHEST = 999.0;
+constexpr FLOAT64 READOUT_LOWEST = -99.0;
+
+SINT32 velmora_readout_figure(FLOAT64 airspeed) {
+    if (std::isnan(airspeed)) return 0;
+    if (airspeed >= READOUT_HIGHEST + 1.0) return static_cast<SINT32>(READOUT_HIGHEST);
+    if (airspeed <= READOUT_LOWEST - 1.0) return static_cast<SINT32>(READOUT_LOWEST);
+    return static_cast<SINT32>(airspeed);  // truncates toward zero
+}
+
+FLOAT64 FRAME_CALL velmora_readout_text(FLOAT64 airspeed) {
+    char* text = velmora.readout.host_text;
+    if (text != nullptr) {
+        std::snprintf(text, velmora.readout.chars + 1, "%03d", static_cast<int>(velmora_readout_figure(airspeed)));
+    }
+    return airspeed;
+}
+
+}  // namespace
+
+extern "C" {
+FRAME_EXPORT constinit GAUGESLINKAGE_OF<1> Linkage = frame::linkage(velmora.header);
+}

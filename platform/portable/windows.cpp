@@ -1,0 +1,29 @@
+// The host's top-level windows, by class, for modules that look their host's window up.
+#include <map>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/portable/host_setup.h"
+
+namespace {
+
+std::map<std::string, void*>& windows_by_class() {
+    static std::map<std::string, void*> windows;
+    return windows;
+}
+
+}  // namespace
+
+void platform_register_window(const char* window_class, void* window) {
+    if (window == nullptr) {
+        windows_by_class().erase(window_class);
+    } else {
+        windows_by_class()[window_class] = window;
+    }
+}
+
+void* platform_find_window(const char* window_class) {
+    if (window_class == nullptr) return nullptr;
+    const auto found = windows_by_class().find(window_class);
+    return found == windows_by_class().end() ? nullptr : found->second;
+}
