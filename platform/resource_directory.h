@@ -1,8 +1,8 @@
 // How a module's resources travel inside its Linux shared library.
 //
 // The resource script's BITMAP and WAVE entries become one exported directory record,
-// `GaugeResources`; its address is the module's resource handle, passed by the host
-// wherever Windows passes the module instance. A BITMAP entry holds what a Windows
+// `GaugeResources`. The host registers it with the platform library, which gives the
+// module handle that the host passes wherever Windows passes the module instance. A BITMAP entry holds what a Windows
 // BITMAP resource holds (the bitmap file without its 14-byte file header); a WAVE
 // entry holds the whole RIFF file.
 #pragma once
