@@ -359,7 +359,7 @@ struct GAUGESLINKAGE {
     FLAGS32 flags;
     UINT32 priority;
     UINT32 version;
-    GAUGEHDR_610* gauges[1];  // the module's gauge table, ended by a null pointer
+    GAUGEHDR_610* gauges[];  // the module's gauge table, ended by a null pointer
 };
 
 // A linkage record whose gauge table holds `Count` headers and the terminator.
