@@ -18,7 +18,7 @@ function(add_gauge_module name)
     target_sources(${name} PRIVATE ${GM_RESOURCE_SCRIPT})
     set_target_properties(${name} PROPERTIES SUFFIX ".gau")
     # Self-contained: depends on system DLLs only.
-    target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++)
+    target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++ -s)
   else()
     get_filename_component(rc_dir ${GM_RESOURCE_SCRIPT} DIRECTORY)
     set(embedded ${CMAKE_CURRENT_BINARY_DIR}/${name}_resources.cpp)
