@@ -1,0 +1,97 @@
+// What each element shows after an update: plain data for the renderer and for
+// reports, computed by the pure functions below from the element's values.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "frame/gauge_records.h"
+
+namespace panelhost {
+
+struct StaticShows {};
+
+struct NeedleShows {
+    FLOAT64 angle_deg = 0.0;  // clockwise from straight up, [0, 360)
+};
+
+// Everything the renderer needs to draw the text, as the records held it during the
+// update (a gauge callback may have rewritten font and colour for this placement).
+struct StringShows {
+    std::string text;
+    PIXPOINT size{};
+    COLORREF text_color = 0;
+    COLORREF background_color = 0;
+    COLORREF highlight_color = 0;
+    std::string font;
+    SINT32 font_weight = 0;
+    UINT32 charset = 0;
+    FLAGS32 format_flags = 0;
+    UINT32 chars = 0;
+};
+
+// The bitmap is drawn at position + offset.
+struct SliderShows {
+    FLOAT64 offset_x_px = 0.0;
+    FLOAT64 offset_y_px = 0.0;
+};
+
+struct IconShows {
+    std::optional<SINT32> frame;  // none: the icon is hidden; frame i draws bitmap + i
+};
+
+// The mask (bitmap + 1) sits at the position; the image's top left lies at
+// position - offset, so offset 0 shows the image's top left in the window and the
+// largest offset shows its bottom right.
+struct MovingImageShows {
+    FLOAT64 offset_x_px = 0.0;
+    FLOAT64 offset_y_px = 0.0;
+};
+
+// The texture turns by angle about its reference point and moves by the offset behind
+// its mask (bitmap + 1) at the position.
+struct SpriteShows {
+    FLOAT64 offset_x_px = 0.0;
+    FLOAT64 offset_y_px = 0.0;
+    FLOAT64 rotation_rad = 0.0;  // value x scale: radians, clockwise
+    FLOAT64 angle_deg = 0.0;     // the same turn in degrees, [0, 360)
+    FLOAT64 texture_scale_x = 1.0;
+    FLOAT64 texture_scale_y = 1.0;
+};
+
+using ElementShows = std::variant<StaticShows, NeedleShows, StringShows, SliderShows, IconShows, MovingImageShows,
+                                  SpriteShows>;
+
+struct ElementDisplay {
+    std::string row;
+    ELEMENT_KIND kind = ELEMENT_KIND_STATIC_IMAGE;
+    UINT32 bitmap = NO_BITMAP;
+    PIXPOINT position{};
+    PIXPOINT reference{};
+    FLAGS32 image_flags = 0;
+    bool visible = true;  // false: hidden bit, a hiding failure, or an icon at no frame
+    bool dark = false;    // a failure shows the element as failed
+    std::vector<SINT32> tokens;  // per axis (x, y, rotation; a string's three)
+    std::vector<FLOAT64> values; // per axis: what the element uses, after its callback
+    ElementShows shows;
+};
+
+// Pure mappings from values to what an element shows.
+
+// Frame = value x scale cut toward zero, plus offset. Below 0 (-1 above all) hides the
+// icon; a frame past the last one is held at the last, so a value beyond the artwork
+// still draws something the author can see.
+std::optional<SINT32> icon_frame(FLOAT64 value, FLOAT64 scale, SINT32 offset, SINT32 frames);
+
+// How far the image has moved behind its window: 0 at `min`, `travel_px` at `max`,
+// in proportion between, held at both ends. A minimum above the maximum runs the other
+// way, since the proportion is taken from min toward max.
+FLOAT64 moving_image_offset_px(FLOAT64 value, FLOAT64 min, FLOAT64 max, FLOAT64 travel_px);
+
+inline FLOAT64 scaled_offset_px(FLOAT64 value, FLOAT64 scale) { return value * scale; }
+
+FLOAT64 sprite_angle_deg(FLOAT64 rotation_rad);
+
+}  // namespace panelhost

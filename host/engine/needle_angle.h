@@ -1,0 +1,29 @@
+// Needle angles from calibration tables. Angles are degrees clockwise from straight up.
+#pragma once
+
+#include <span>
+
+#include "frame/gauge_records.h"
+
+namespace panelhost {
+
+struct CalibrationRow {
+    FLOAT64 value;
+    FLOAT64 angle_deg;  // of the row's point about the needle's position, [0, 360)
+};
+
+// The angle of `point` seen from `position`, in background pixels (y grows downward).
+FLOAT64 point_angle_deg(PIXPOINT position, PIXPOINT point);
+
+// The needle's angle on its dial for `value`, unwrapped: continuous in the value, so
+// it may lie outside [0, 360). See the worked example in needle_angle.cpp.
+FLOAT64 dial_angle_deg(std::span<const CalibrationRow> rows, FLOAT64 value);
+
+// One update's turn from `shown_deg` toward `goal_deg` (both unwrapped): at most
+// `max_degrees_per_tick`, or all the way when that is 0 or less.
+FLOAT64 swept_angle_deg(FLOAT64 shown_deg, FLOAT64 goal_deg, SINT32 max_degrees_per_tick);
+
+// Into [0, 360).
+FLOAT64 normalized_angle_deg(FLOAT64 angle_deg);
+
+}  // namespace panelhost

@@ -1,0 +1,92 @@
+// One gauge placed on the panel: its own image of the gauge's records, its own text
+// buffers and parameter text, and what its elements show.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "frame/gauge_records.h"
+#include "host/engine/element_display.h"
+#include "host/engine/gauge_module.h"
+#include "host/engine/mouse_areas.h"
+#include "host/engine/record_image.h"
+
+namespace panelhost {
+
+class TokenStore;
+struct FailureEffect;
+
+struct PlacementRequest {
+    std::string id;
+    std::string module;  // a loaded module's name; empty when exactly one is loaded
+    std::string gauge;
+    PIXPOINT position{0, 0};        // panel pixels
+    std::optional<PIXPOINT> size;   // panel pixels; the background's size when none
+    std::optional<std::string> parameters;  // none leaves the header's field as stored
+};
+
+// Records of one placement and their host state. Every use of the records happens in
+// a Placement::Call, which writes the placement's image into the module's records for
+// as long as it lives and then takes the records back and restores the pristine ones.
+class Placement {
+public:
+    Placement(const PlacementRequest& request, GaugeModule& module, ModuleGauge& gauge);
+    ~Placement();
+    Placement(const Placement&) = delete;
+    Placement& operator=(const Placement&) = delete;
+
+    const std::string& id() const { return id_; }
+    const GaugeModule& module() const { return module_; }
+    std::string gauge_name() const { return gauge_.header->name; }
+    UINT32 header_version() const { return gauge_.header->version; }
+    PIXBOX box() const { return box_; }                      // panel pixels
+    PIXPOINT background_size() const { return background_size_; }  // gauge pixels
+    bool updated() const { return updated_; }                // false until the first update
+    std::span<const ElementDisplay> elements() const { return displays_; }
+    std::span<const MouseArea> mouse_areas() const { return mouse_areas_; }
+    std::span<const MOUSERECT> mouse_records() const { return mouse_records_; }
+
+    class Call {
+    public:
+        explicit Call(Placement& placement);
+        ~Call();
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+
+    private:
+        Placement& placement_;
+    };
+
+    // Each opens its own Call.
+    void install(TokenStore& tokens);
+    void call_gauge(SINT32 service_id);
+    void update(TokenStore& tokens, const std::set<SINT32>& failure_keys_on);
+    // Calls the handler of mouse record `record`, or does nothing when it has none.
+    void call_mouse_handler(std::size_t record, PIXPOINT area_point, FLAGS32 flags);
+
+private:
+    struct ElementState;
+
+    void bind_element(ElementState& state, TokenStore& tokens);
+    void update_element(ElementState& state, TokenStore& tokens, const FailureEffect& failure);
+    void show_element(ElementState& state, const TokenStore& tokens);
+
+    std::string id_;
+    GaugeModule& module_;
+    ModuleGauge& gauge_;
+    PIXBOX box_{};
+    PIXPOINT background_size_{};
+    std::optional<std::vector<char>> parameters_;
+    RecordImage image_;
+    std::vector<ElementState> states_;
+    std::vector<ElementDisplay> displays_;
+    std::vector<MOUSERECT> mouse_records_;  // as they stood after install
+    std::vector<MouseArea> mouse_areas_;
+    bool updated_ = false;
+};
+
+}  // namespace panelhost

@@ -1,0 +1,42 @@
+// The host's token variables. Every token holds a FLOAT64 unless it is declared a
+// 32-bit integer; a token never set reads 0.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "frame/gauge_records.h"
+
+namespace panelhost {
+
+// How a bound MODULE_VAR's host_var_type names the token's form.
+inline constexpr SINT32 TOKEN_TYPE_FLOAT64 = 1;
+inline constexpr SINT32 TOKEN_TYPE_INTEGER32 = 2;
+
+class TokenStore {
+public:
+    // Starts with the tokens the modules read in their integer form declared integer.
+    TokenStore();
+
+    void declare_integer(SINT32 id);
+    bool is_integer(SINT32 id) const;
+
+    // An integer token keeps the value cut toward zero and held within 32 bits.
+    void set(SINT32 id, FLOAT64 value);
+    FLOAT64 value(SINT32 id) const;
+
+    // Fills the record's value field, as lookup_var does: an integer token writes its
+    // integer into the first 32 bits and zeroes the rest.
+    void fill(MODULE_VAR& var) const;
+    // Fills the value and ties the record to the token (host_var, host_var_type).
+    void bind(MODULE_VAR& var);
+
+    // The value a filled record carries, read in the token's own form.
+    FLOAT64 read(const MODULE_VAR& var) const;
+
+private:
+    std::set<SINT32> integer_tokens_;
+    std::map<SINT32, FLOAT64> values_;
+};
+
+}  // namespace panelhost
