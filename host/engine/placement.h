@@ -18,7 +18,6 @@
 namespace panelhost {
 
 class TokenStore;
-struct FailureEffect;
 
 struct PlacementRequest {
     std::string id;
@@ -71,9 +70,10 @@ public:
 private:
     struct ElementState;
 
+    void call_gauge_callback(SINT32 service_id);
     void bind_element(ElementState& state, TokenStore& tokens);
-    void update_element(ElementState& state, TokenStore& tokens, const FailureEffect& failure);
-    void show_element(ElementState& state, const TokenStore& tokens);
+    // Works out what element `index` shows from its axis values (none: all at 0).
+    void show_element(std::size_t index, const std::vector<FLOAT64>& values);
 
     std::string id_;
     GaugeModule& module_;

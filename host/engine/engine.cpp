@@ -1,0 +1,169 @@
+#include "host/engine/engine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/engine/module_error.h"
+#include "host/engine/panel_services.h"
+
+namespace panelhost {
+
+// Where the services of one call into a placement's code go.
+class Engine::Receiver final : public ServiceReceiver {
+public:
+    Receiver(Engine& engine, std::string placement) : engine_(engine), placement_(std::move(placement)) {}
+
+    void lookup_var(MODULE_VAR& var) override { engine_.tokens_.fill(var); }
+    void trigger_key_event(UINT32 event, UINT32 value) override { engine_.send_key_event(placement_, event, value); }
+
+private:
+    Engine& engine_;
+    std::string placement_;
+};
+
+Engine::Engine(EngineOptions options) : options_(options) {
+    if (!(options_.update_rate_hz > 0.0)) throw RequestError("the update rate must be above 0");
+}
+
+Engine::~Engine() {
+    while (!placements_.empty()) kill(placements_.back()->id());
+    // Modules go after every placement, in the reverse of their loading.
+    while (!modules_.empty()) modules_.pop_back();
+}
+
+GaugeModule& Engine::load(const std::filesystem::path& file) {
+    const std::string name = file.stem().string();
+    for (const auto& module : modules_) {
+        if (module->name() == name) return *module;
+    }
+    auto module = std::make_unique<GaugeModule>(file);
+    module->start(panel_services());
+    modules_.push_back(std::move(module));
+    return *modules_.back();
+}
+
+GaugeModule& Engine::module_for(const std::string& name) {
+    if (name.empty()) {
+        if (modules_.size() == 1) return *modules_.front();
+        throw RequestError(modules_.empty() ? "no module is loaded" : "several modules are loaded: name one");
+    }
+    for (const auto& module : modules_) {
+        if (module->name() == name) return *module;
+    }
+    throw RequestError("no module named \"" + name + "\" is loaded");
+}
+
+Placement& Engine::place(const PlacementRequest& request) {
+    if (request.id.empty()) throw RequestError("a placement needs an id");
+    const bool taken = std::ranges::any_of(placements_, [&](const auto& p) { return p->id() == request.id; });
+    if (taken) throw RequestError("a placement \"" + request.id + "\" already exists");
+    GaugeModule& module = module_for(request.module);
+    auto placement = std::make_unique<Placement>(request, module, module.gauge(request.gauge));
+    Receiver receiver(*this, request.id);
+    ServiceRoute route(receiver);
+    placement->install(tokens_);
+    placements_.push_back(std::move(placement));
+    return *placements_.back();
+}
+
+void Engine::kill(const std::string& id) {
+    Placement& placement = placement_named(id);
+    {
+        Receiver receiver(*this, id);
+        ServiceRoute route(receiver);
+        placement.call_gauge(SERVICE_PRE_KILL);
+    }
+    if (held_ && held_->placement == id) held_.reset();
+    std::erase_if(placements_, [&](const auto& p) { return p.get() == &placement; });
+}
+
+void Engine::update(int cycles) {
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        time_s_ += 1.0 / options_.update_rate_hz;
+        for (const auto& placement : placements_) {
+            Receiver receiver(*this, placement->id());
+            ServiceRoute route(receiver);
+            placement->update(tokens_, failures_on_);
+        }
+    }
+}
+
+void Engine::set_failure(SINT32 key, bool on) {
+    if (on) {
+        failures_on_.insert(key);
+    } else {
+        failures_on_.erase(key);
+    }
+}
+
+Placement& Engine::placement_named(const std::string& id) {
+    for (const auto& placement : placements_) {
+        if (placement->id() == id) return *placement;
+    }
+    throw RequestError("no placement \"" + id + "\"");
+}
+
+const Placement& Engine::placement(const std::string& id) const {
+    return const_cast<Engine&>(*this).placement_named(id);
+}
+
+void Engine::send_key_event(const std::string& placement, UINT32 event, UINT32 value) {
+    key_events_.push_back({time_s_, event, value, placement});
+}
+
+std::vector<KeyEventRecord> Engine::take_key_events() { return std::exchange(key_events_, {}); }
+
+MouseOutcome Engine::act(Placement& placement, std::size_t area, PIXPOINT point, FLAGS32 flags) {
+    const MouseArea& resolved = placement.mouse_areas()[area];
+    const MOUSERECT& record = placement.mouse_records()[resolved.record];
+    MouseOutcome outcome;
+    outcome.record = resolved.record;
+    outcome.flags = flags;
+    outcome.area_point = point_in_box(point, resolved.box);
+    if (record.event != 0) {
+        // The host sends an area's event itself, with no value of its own.
+        send_key_event(placement.id(), record.event, 0);
+        outcome.event = record.event;
+    } else if (record.handler != nullptr) {
+        Receiver receiver(*this, placement.id());
+        ServiceRoute route(receiver);
+        placement.call_mouse_handler(resolved.record, outcome.area_point, flags);
+        outcome.handler_called = true;
+    }
+    return outcome;
+}
+
+MouseOutcome Engine::mouse(const std::string& id, MouseAction action, PIXPOINT point) {
+    Placement& placement = placement_named(id);
+    const bool holding_here = held_ && held_->placement == id;
+    const auto asks_for = [&](FLAGS32 flag) {
+        const MouseArea& area = placement.mouse_areas()[held_->area];
+        return (placement.mouse_records()[area.record].flags & flag) == flag;
+    };
+    switch (action) {
+        case MouseAction::press: {
+            held_.reset();
+            const auto child = mouse_child_at(placement.mouse_areas(), point);
+            if (!child) return {};
+            held_ = HeldButton{id, *child};
+            return act(placement, *child, point, MOUSE_PRESS);
+        }
+        case MouseAction::repeat:
+            if (!holding_here || !asks_for(MOUSE_REPEAT)) return {};
+            return act(placement, held_->area, point, MOUSE_PRESS | MOUSE_REPEAT);
+        case MouseAction::drag:
+            if (!holding_here || !asks_for(MOUSE_DRAG)) return {};
+            return act(placement, held_->area, point, MOUSE_PRESS | MOUSE_DRAG);
+        case MouseAction::release:
+            if (holding_here) held_.reset();
+            return {};
+    }
+    return {};
+}
+
+MouseHover Engine::hover(const std::string& id, PIXPOINT point) const {
+    const Placement& p = placement(id);
+    return mouse_hover_at(p.mouse_areas(), p.mouse_records(), point);
+}
+
+}  // namespace panelhost

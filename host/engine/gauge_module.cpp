@@ -1,0 +1,120 @@
+#include "host/engine/gauge_module.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "host/engine/module_error.h"
+#include "host/engine/mouse_areas.h"
+#include "host/engine/shared_library.h"
+#include "platform/portable/host_setup.h"
+
+namespace panelhost {
+
+namespace {
+
+constexpr std::uint32_t MAX_RESOURCES = 65536;
+
+template <typename T>
+T* exported(const SharedLibrary& library, const std::filesystem::path& file, const char* name) {
+    void* address = library.symbol(name);
+    if (address == nullptr) throw ModuleError(file, std::string("exports no ") + name);
+    return static_cast<T*>(address);
+}
+
+std::size_t gauge_count(const GAUGESLINKAGE& linkage, const std::filesystem::path& file) {
+    for (std::size_t i = 0; i < MAX_GAUGES; ++i) {
+        if (linkage.gauges[i] == nullptr) return i;
+    }
+    throw ModuleError(file, "gauge table has no terminator within " + std::to_string(MAX_GAUGES) + " entries");
+}
+
+ModuleGauge check_gauge(std::size_t index, GAUGEHDR_610* header, const std::filesystem::path& file) {
+    const std::string entry = "gauge table entry " + std::to_string(index);
+    if (header->version != GAUGE_HEADER_VERSION_610 && header->version != GAUGE_HEADER_VERSION_700) {
+        throw ModuleError(file, entry + ": header version " + std::to_string(header->version) + ", not 610 or 700");
+    }
+    if (header->name == nullptr) throw ModuleError(file, entry + ": no gauge name");
+    const std::string gauge = entry + " (\"" + header->name + "\")";
+    if (header->elements == nullptr || *header->elements == nullptr) throw ModuleError(file, gauge + ": no root element");
+    try {
+        auto elements = flatten_element_tree(*header->elements);
+        resolve_mouse_areas(mouse_records(*header), {0, 0});
+        RecordImage pristine(gauge_record_ranges(*header, elements));
+        return {index, header, std::move(elements), std::move(pristine)};
+    } catch (const std::invalid_argument& error) {
+        throw ModuleError(file, gauge + ": " + error.what());
+    }
+}
+
+std::span<const unsigned char> entry_bytes(const RESOURCE_ENTRY& entry) { return {entry.bytes, entry.size}; }
+
+}  // namespace
+
+GaugeModule::GaugeModule(const std::filesystem::path& file)
+    : file_(file), library_(std::make_unique<SharedLibrary>(file)) {
+    import_table_ = exported<GAUGESIMPORT>(*library_, file_, "ImportTable");
+    linkage_ = exported<GAUGESLINKAGE>(*library_, file_, "Linkage");
+    resources_ = exported<const RESOURCE_DIRECTORY>(*library_, file_, "GaugeResources");
+
+    if (import_table_->panels.id != IMPORT_PANELS_ID || import_table_->end.id != 0) {
+        throw ModuleError(file_, "ImportTable is not {0x0F, ...}, {0, ...}");
+    }
+    import_as_stored_ = {{{import_table_->panels.id, import_table_->panels.pointer != nullptr},
+                          {import_table_->end.id, import_table_->end.pointer != nullptr}}};
+    if (linkage_->module_id != LINKAGE_MODULE_ID) {
+        throw ModuleError(file_, "Linkage module id is " + std::to_string(linkage_->module_id) + ", not 19 (0x13)");
+    }
+    const std::size_t count = gauge_count(*linkage_, file_);
+    for (std::size_t i = 0; i < count; ++i) gauges_.push_back(check_gauge(i, linkage_->gauges[i], file_));
+
+    if (resources_->magic != RESOURCE_DIRECTORY_MAGIC || resources_->count > MAX_RESOURCES ||
+        (resources_->count != 0 && resources_->entries == nullptr)) {
+        throw ModuleError(file_, "GaugeResources is not a resource directory");
+    }
+    for (const RESOURCE_ENTRY& entry : std::span(resources_->entries, resources_->count)) {
+        try {
+            if (std::strcmp(entry.type, "BITMAP") == 0) bitmap_infos_.push_back(read_bitmap_info(entry.id, entry_bytes(entry)));
+            if (std::strcmp(entry.type, "WAVE") == 0) wave_infos_.push_back(read_wave_info(entry.id, entry_bytes(entry)));
+        } catch (const std::invalid_argument& error) {
+            throw ModuleError(file_, error.what());
+        }
+    }
+    std::ranges::sort(bitmap_infos_, {}, &BitmapInfo::id);
+    std::ranges::sort(wave_infos_, {}, &WaveInfo::id);
+    handle_ = platform_register_module(resources_);
+}
+
+GaugeModule::~GaugeModule() {
+    if (started_) {
+        if (linkage_->deinit != nullptr) linkage_->deinit();
+        import_table_->panels.pointer = nullptr;
+    }
+    platform_unregister_module(handle_);
+}
+
+void GaugeModule::start(PANELS& services) {
+    if (started_) return;
+    import_table_->panels.pointer = &services;
+    started_ = true;
+    if (linkage_->init != nullptr) linkage_->init();
+}
+
+ModuleGauge& GaugeModule::gauge(const std::string& name) {
+    for (ModuleGauge& g : gauges_) {
+        if (name == g.header->name) return g;
+    }
+    throw ModuleError(file_, "no gauge named \"" + name + "\"");
+}
+
+const DecodedBitmap* GaugeModule::bitmap(UINT32 id) const {
+    if (const auto cached = decoded_.find(id); cached != decoded_.end()) return &cached->second;
+    for (const RESOURCE_ENTRY& entry : std::span(resources_->entries, resources_->count)) {
+        if (entry.id == id && std::strcmp(entry.type, "BITMAP") == 0) {
+            return &decoded_.emplace(id, decode_bitmap(id, entry_bytes(entry))).first->second;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace panelhost

@@ -1,0 +1,80 @@
+#include "host/engine/needle_angle.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace panelhost {
+
+FLOAT64 normalized_angle_deg(FLOAT64 angle_deg) {
+    const FLOAT64 wrapped = std::fmod(angle_deg, 360.0);
+    const FLOAT64 positive = wrapped < 0.0 ? wrapped + 360.0 : wrapped;
+    return positive >= 360.0 ? 0.0 : positive;  // -1e-17 + 360 rounds to 360
+}
+
+FLOAT64 point_angle_deg(PIXPOINT position, PIXPOINT point) {
+    // Clockwise from straight up with y growing downward: east is +x, north is -y.
+    const FLOAT64 east = static_cast<FLOAT64>(point.x) - position.x;
+    const FLOAT64 north = static_cast<FLOAT64>(position.y) - point.y;
+    return normalized_angle_deg(std::atan2(east, north) * 180.0 / std::numbers::pi);
+}
+
+// How a calibration table turns a needle.
+//
+// Each step from one stored row to the next turns CLOCKWISE, by (next - this) mod 360
+// degrees: a table stored from its low value to its high value turns clockwise as the
+// value rises, one stored from high to low anticlockwise, and a step that goes more
+// than half way round goes the long way, as the dial is drawn for. Taking the shorter
+// way instead would break dials whose sweep passes a gap (a needle that must go round
+// through 9 o'clock to get from below 3 o'clock to above it).
+//
+// Worked example, rows in stored order (value -> angle of the row's point):
+//     0 -> 350,   10 -> 80,   20 -> 80,   30 -> 170
+// The steps are +90 (350 to 80 clockwise, through straight up), 0 and +90, so the
+// unwrapped angles are 350, 440, 440, 530.
+//   - between rows: 5 lies half way from 0 to 10, so 350 + 45 = 395, shown as 35;
+//   - on a doubled point: rows 10 and 20 share a point, so 10 to 20 all show 80;
+//   - past the first row: -10 goes on at the rate of the first two rows (9 degrees per
+//     unit), 350 - 90 = 260; past the last: 40 goes on at the last two's, 530 + 90 =
+//     620, shown as 260. A table that ends on two rows with one point holds the needle
+//     there for every value beyond them, since their rate is 0;
+//   - no table at all: the value is the angle itself, 30 turns the needle 30 degrees
+//     clockwise; a table of one row always points at that row.
+// Where values repeat in a table the first segment in stored order that holds the value
+// is taken; past an end whose two rows share a value the needle stays on the end row.
+FLOAT64 dial_angle_deg(std::span<const CalibrationRow> rows, FLOAT64 value) {
+    if (rows.empty()) return value;
+    const std::size_t last = rows.size() - 1;
+    if (last == 0) return rows[0].angle_deg;
+
+    const auto step_deg = [&](std::size_t i) { return normalized_angle_deg(rows[i + 1].angle_deg - rows[i].angle_deg); };
+    // From row i, at its unwrapped angle, along the step to row i + 1.
+    const auto along = [&](std::size_t i, FLOAT64 row_deg) {
+        const FLOAT64 span = rows[i + 1].value - rows[i].value;
+        return span == 0.0 ? row_deg : row_deg + (value - rows[i].value) / span * step_deg(i);
+    };
+
+    // Past the first row: on the far side of it from the last.
+    if ((value - rows[0].value) * (rows[last].value - rows[0].value) < 0.0) return along(0, rows[0].angle_deg);
+
+    FLOAT64 row_deg = rows[0].angle_deg;
+    for (std::size_t i = 0; i < last; ++i) {
+        const FLOAT64 low = std::fmin(rows[i].value, rows[i + 1].value);
+        const FLOAT64 high = std::fmax(rows[i].value, rows[i + 1].value);
+        if (low < high && value >= low && value <= high) return along(i, row_deg);
+        if (i + 1 < last) row_deg += step_deg(i);
+    }
+    // Past the last row; row_deg is now that of the row before it.
+    if (rows[last].value == rows[last - 1].value) return row_deg + step_deg(last - 1);
+    return along(last - 1, row_deg);
+}
+
+FLOAT64 swept_angle_deg(FLOAT64 shown_deg, FLOAT64 goal_deg, SINT32 max_degrees_per_tick) {
+    if (std::isnan(goal_deg)) return shown_deg;
+    if (max_degrees_per_tick <= 0) return goal_deg;
+    const FLOAT64 limit = max_degrees_per_tick;
+    if (goal_deg > shown_deg + limit) return shown_deg + limit;
+    if (goal_deg < shown_deg - limit) return shown_deg - limit;
+    return goal_deg;
+}
+
+}  // namespace panelhost

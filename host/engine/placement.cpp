@@ -1,0 +1,311 @@
+#include "host/engine/placement.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "host/engine/element_tree.h"
+#include "host/engine/failures.h"
+#include "host/engine/module_error.h"
+#include "host/engine/needle_angle.h"
+#include "host/engine/token_store.h"
+
+namespace panelhost {
+
+struct Placement::ElementState {
+    const TreeElement* tree;
+    std::vector<char> text;                   // strings: exactly chars + 1 bytes
+    std::vector<CalibrationRow> calibration;  // needles
+    FLOAT64 needle_deg = 0.0;                 // needles: shown, unwrapped
+    PIXPOINT travel_px{};                     // moving images: image size less mask size
+
+    ELEMENT_HEADER& record() const { return *tree->record; }
+    template <typename Element>
+    Element& as() const {
+        return reinterpret_cast<Element&>(*tree->record);
+    }
+};
+
+namespace {
+
+PIXPOINT bitmap_size(const GaugeModule& module, UINT32 id) {
+    const DecodedBitmap* bitmap = module.bitmap(id);
+    return bitmap == nullptr ? PIXPOINT{0, 0} : PIXPOINT{bitmap->info.width, bitmap->info.height};
+}
+
+// The token of every axis, in axis order.
+std::vector<MODULE_VAR*> sources_of(ELEMENT_HEADER& element) {
+    switch (element.kind) {
+        case ELEMENT_KIND_STATIC_IMAGE: return {};
+        case ELEMENT_KIND_NEEDLE: return {&reinterpret_cast<ELEMENT_NEEDLE&>(element).source};
+        case ELEMENT_KIND_STRING: {
+            auto& s = reinterpret_cast<ELEMENT_STRING&>(element);
+            return {&s.sources[0], &s.sources[1], &s.sources[2]};
+        }
+        case ELEMENT_KIND_SLIDER: {
+            auto& s = reinterpret_cast<ELEMENT_SLIDER&>(element);
+            return {&s.source_x, &s.source_y};
+        }
+        case ELEMENT_KIND_ICON: return {&reinterpret_cast<ELEMENT_ICON&>(element).source};
+        case ELEMENT_KIND_MOVING_IMAGE: {
+            auto& m = reinterpret_cast<ELEMENT_MOVING_IMAGE&>(element);
+            return {&m.source_x, &m.source_y};
+        }
+        case ELEMENT_KIND_SPRITE: {
+            auto& s = reinterpret_cast<ELEMENT_SPRITE&>(element);
+            return {&s.source_x, &s.source_y, &s.source_rotation};
+        }
+    }
+    return {};
+}
+
+// An axis's value: its callback's result where one is named, else its token's.
+template <typename Element, typename Callback>
+FLOAT64 axis_value(Element& element, Callback callback, const MODULE_VAR& source, const TokenStore& tokens) {
+    return callback != nullptr ? callback(&element) : tokens.read(source);
+}
+
+// What the element uses on each axis this update.
+std::vector<FLOAT64> element_values(ELEMENT_HEADER& element, bool version_610, const TokenStore& tokens) {
+    switch (element.kind) {
+        case ELEMENT_KIND_STATIC_IMAGE: return {};
+        case ELEMENT_KIND_NEEDLE: {
+            auto& n = reinterpret_cast<ELEMENT_NEEDLE&>(element);
+            if (version_610) return {n.callback.source != nullptr ? n.callback.source(&n.source) : tokens.read(n.source)};
+            return {axis_value(n, n.callback.element, n.source, tokens)};
+        }
+        case ELEMENT_KIND_STRING: {
+            auto& s = reinterpret_cast<ELEMENT_STRING&>(element);
+            const FLOAT64 first = tokens.read(s.sources[0]);
+            if (version_610) return {s.callback.value != nullptr ? s.callback.value(first) : first};
+            return {s.callback.element != nullptr ? s.callback.element(&s) : first};
+        }
+        case ELEMENT_KIND_SLIDER: {
+            auto& s = reinterpret_cast<ELEMENT_SLIDER&>(element);
+            return {axis_value(s, s.callback_x, s.source_x, tokens), axis_value(s, s.callback_y, s.source_y, tokens)};
+        }
+        case ELEMENT_KIND_ICON: {
+            auto& i = reinterpret_cast<ELEMENT_ICON&>(element);
+            return {axis_value(i, i.callback, i.source, tokens)};
+        }
+        case ELEMENT_KIND_MOVING_IMAGE: {
+            auto& m = reinterpret_cast<ELEMENT_MOVING_IMAGE&>(element);
+            return {axis_value(m, m.callback_x, m.source_x, tokens), axis_value(m, m.callback_y, m.source_y, tokens)};
+        }
+        case ELEMENT_KIND_SPRITE: {
+            auto& s = reinterpret_cast<ELEMENT_SPRITE&>(element);
+            return {axis_value(s, s.callback_x, s.source_x, tokens), axis_value(s, s.callback_y, s.source_y, tokens),
+                    axis_value(s, s.callback_rotation, s.source_rotation, tokens)};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Placement::Call::Call(Placement& placement) : placement_(placement) { placement_.image_.write(); }
+
+Placement::Call::~Call() {
+    placement_.image_.capture();
+    placement_.gauge_.pristine.write();
+}
+
+Placement::Placement(const PlacementRequest& request, GaugeModule& module, ModuleGauge& gauge)
+    : id_(request.id), module_(module), gauge_(gauge), image_(gauge.pristine) {
+    background_size_ = bitmap_size(module_, (*gauge_.header->elements)->bitmap);
+    const PIXPOINT size = request.size.value_or(background_size_);
+    box_ = {request.position.x, request.position.y, size.x, size.y};
+    if (request.parameters) {
+        parameters_.emplace(request.parameters->begin(), request.parameters->end());
+        parameters_->push_back('\0');
+    }
+    states_.reserve(gauge_.elements.size());
+    for (const TreeElement& element : gauge_.elements) states_.push_back(ElementState{&element, {}, {}, 0.0, {}});
+}
+
+Placement::~Placement() = default;
+
+void Placement::call_gauge_callback(SINT32 service_id) {
+    GAUGEHDR_610& header = *gauge_.header;
+    if (header.callback == nullptr) return;
+    // Module handles are small numbers, so the handle fits the callback's 32 bits.
+    const auto extra = static_cast<UINT32>(reinterpret_cast<std::uintptr_t>(module_.handle()));
+    header.callback(static_cast<GAUGEHDR*>(&header), service_id, service_id == SERVICE_PRE_INSTALL ? extra : 0);
+}
+
+void Placement::call_gauge(SINT32 service_id) {
+    Call call(*this);
+    call_gauge_callback(service_id);
+}
+
+void Placement::install(TokenStore& tokens) {
+    Call call(*this);
+    GAUGEHDR_610& header = *gauge_.header;
+    header.host_position = {box_.x, box_.y};
+    if (parameters_ && gauge_.has_parameters_field()) gauge_.header_700().parameters = parameters_->data();
+
+    call_gauge_callback(SERVICE_PRE_INSTALL);
+
+    for (ElementState& state : states_) bind_element(state, tokens);
+    try {
+        const auto records = panelhost::mouse_records(header);
+        mouse_records_.assign(records.begin(), records.end());
+        mouse_areas_ = resolve_mouse_areas(mouse_records_, background_size_);
+    } catch (const std::invalid_argument& error) {
+        throw ModuleError(module_.file(), "gauge \"" + gauge_name() + "\" after install: " + error.what());
+    }
+    displays_.resize(states_.size());
+    for (std::size_t i = 0; i < states_.size(); ++i) show_element(i, {});
+
+    call_gauge_callback(SERVICE_CONNECT_TO_WINDOW);
+}
+
+void Placement::bind_element(ElementState& state, TokenStore& tokens) {
+    ELEMENT_HEADER& element = state.record();
+    element.host_parent = state.tree->parent < 0 ? nullptr : gauge_.elements[static_cast<std::size_t>(state.tree->parent)].record;
+    for (MODULE_VAR* source : sources_of(element)) tokens.bind(*source);
+    switch (element.kind) {
+        case ELEMENT_KIND_STRING: {
+            auto& string = state.as<ELEMENT_STRING>();
+            state.text.assign(string.chars + 1, '\0');
+            string.host_text = state.text.data();
+            break;
+        }
+        case ELEMENT_KIND_NEEDLE: {
+            auto& needle = state.as<ELEMENT_NEEDLE>();
+            for (NONLINEARITY& row : std::span(needle.table, needle.table_rows)) {
+                row.host_degrees = point_angle_deg(element.position, row.point);
+                state.calibration.push_back({row.value, row.host_degrees});
+            }
+            state.needle_deg = dial_angle_deg(state.calibration, 0.0);
+            break;
+        }
+        case ELEMENT_KIND_MOVING_IMAGE: {
+            const PIXPOINT image = bitmap_size(module_, element.bitmap);
+            const PIXPOINT mask = bitmap_size(module_, element.bitmap + 1);
+            state.travel_px = {image.x - mask.x, image.y - mask.y};
+            break;
+        }
+        default: break;
+    }
+}
+
+void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_on) {
+    Call call(*this);
+    call_gauge_callback(SERVICE_PRE_UPDATE);
+    const bool version_610 = gauge_.header->version == GAUGE_HEADER_VERSION_610;
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        ELEMENT_HEADER& element = states_[i].record();
+        const FailureEffect failure = failure_effect(failure_rows(element), failure_keys_on);
+        ElementDisplay& display = displays_[i];
+        if (failure.frozen) {
+            display.dark = failure.dark;
+            display.visible = display.visible && !failure.hidden;
+            continue;
+        }
+        std::vector<FLOAT64> values;
+        if (failure.at_rest) {
+            values.assign(sources_of(element).size(), 0.0);
+            if (element.kind == ELEMENT_KIND_STRING) values.resize(1);
+        } else {
+            for (MODULE_VAR* source : sources_of(element)) tokens.fill(*source);
+            values = element_values(element, version_610, tokens);
+        }
+        show_element(i, values);
+        display.dark = failure.dark;
+        display.visible = display.visible && !failure.hidden;
+    }
+    updated_ = true;
+}
+
+void Placement::show_element(std::size_t index, const std::vector<FLOAT64>& values) {
+    ElementState& state = states_[index];
+    ELEMENT_HEADER& element = state.record();
+    ElementDisplay& display = displays_[index];
+    const auto value = [&](std::size_t axis) { return axis < values.size() ? values[axis] : 0.0; };
+
+    display.row = state.tree->row;
+    display.kind = element.kind;
+    display.bitmap = element.bitmap;
+    display.position = element.position;
+    display.reference = element.reference;
+    display.image_flags = element.image_flags;
+    display.visible = (element.image_flags & IMAGE_HIDDEN) == 0;
+    display.tokens.clear();
+    for (const MODULE_VAR* source : sources_of(element)) display.tokens.push_back(source->id);
+    display.values = values;
+    if (display.values.empty() && !display.tokens.empty()) {
+        display.values.assign(element.kind == ELEMENT_KIND_STRING ? 1 : display.tokens.size(), 0.0);
+    }
+
+    switch (element.kind) {
+        case ELEMENT_KIND_STATIC_IMAGE: display.shows = StaticShows{}; break;
+        case ELEMENT_KIND_NEEDLE: {
+            auto& needle = state.as<ELEMENT_NEEDLE>();
+            const FLOAT64 goal_deg = dial_angle_deg(state.calibration, value(0));
+            needle.host_previous_degrees = needle.host_degrees;
+            state.needle_deg = swept_angle_deg(state.needle_deg, goal_deg, needle.max_degrees_per_tick);
+            needle.host_goal_degrees = normalized_angle_deg(goal_deg);
+            needle.host_degrees = normalized_angle_deg(state.needle_deg);
+            display.shows = NeedleShows{needle.host_degrees};
+            break;
+        }
+        case ELEMENT_KIND_STRING: {
+            const auto& string = state.as<ELEMENT_STRING>();
+            display.shows = StringShows{
+                .text = std::string(state.text.data(), strnlen(state.text.data(), state.text.size())),
+                .size = string.size,
+                .text_color = string.text_color,
+                .background_color = string.background_color,
+                .highlight_color = string.highlight_color,
+                .font = std::string(string.font_name, strnlen(string.font_name, sizeof string.font_name)),
+                .font_weight = string.font_weight,
+                .charset = string.charset,
+                .format_flags = string.format_flags,
+                .chars = string.chars,
+            };
+            break;
+        }
+        case ELEMENT_KIND_SLIDER: {
+            const auto& slider = state.as<ELEMENT_SLIDER>();
+            display.shows = SliderShows{scaled_offset_px(value(0), slider.scale_x), scaled_offset_px(value(1), slider.scale_y)};
+            break;
+        }
+        case ELEMENT_KIND_ICON: {
+            auto& icon = state.as<ELEMENT_ICON>();
+            const auto frame = icon_frame(value(0), icon.scale, icon.offset, icon.frames);
+            icon.host_previous_frame = icon.host_frame;
+            icon.host_frame = frame.value_or(-1);
+            display.shows = IconShows{frame};
+            display.visible = display.visible && frame.has_value();
+            break;
+        }
+        case ELEMENT_KIND_MOVING_IMAGE: {
+            const auto& moving = state.as<ELEMENT_MOVING_IMAGE>();
+            display.shows = MovingImageShows{
+                moving_image_offset_px(value(0), moving.min_x, moving.max_x, state.travel_px.x),
+                moving_image_offset_px(value(1), moving.min_y, moving.max_y, state.travel_px.y)};
+            break;
+        }
+        case ELEMENT_KIND_SPRITE: {
+            const auto& sprite = state.as<ELEMENT_SPRITE>();
+            const FLOAT64 rotation_rad = value(2) * sprite.scale_rotation;
+            display.shows = SpriteShows{
+                .offset_x_px = scaled_offset_px(value(0), sprite.scale_x),
+                .offset_y_px = scaled_offset_px(value(1), sprite.scale_y),
+                .rotation_rad = rotation_rad,
+                .angle_deg = sprite_angle_deg(rotation_rad),
+                .texture_scale_x = sprite.texture_scale_x,
+                .texture_scale_y = sprite.texture_scale_y,
+            };
+            break;
+        }
+    }
+}
+
+void Placement::call_mouse_handler(std::size_t record, PIXPOINT area_point, FLAGS32 flags) {
+    Call call(*this);
+    MOUSERECT& live = gauge_.header->mouse[record];
+    if (live.handler != nullptr) live.handler(&area_point, flags);
+}
+
+}  // namespace panelhost
