@@ -6,6 +6,9 @@
 // Makes `window` the top-level window of `window_class`, as a window search finds it;
 // a null window removes the class again.
 void platform_register_window(const char* window_class, void* window);
+// Whether `window` is registered under some class, as a window check in the sound
+// output asks.
+bool platform_window_registered(const void* window);
 
 // Gives a loaded module's resource directory its module handle: the value the host
 // passes to the module wherever Windows passes the module instance. It fits in 32 bits.

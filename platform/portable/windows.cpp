@@ -22,6 +22,14 @@ void platform_register_window(const char* window_class, void* window) {
     }
 }
 
+bool platform_window_registered(const void* window) {
+    if (window == nullptr) return false;
+    for (const auto& [window_class, registered] : windows_by_class()) {
+        if (registered == window) return true;
+    }
+    return false;
+}
+
 void* platform_find_window(const char* window_class) {
     if (window_class == nullptr) return nullptr;
     const auto found = windows_by_class().find(window_class);
