@@ -102,7 +102,7 @@ SINT32 engine_step(const GAUGEHDR* header) {
 constexpr std::size_t WALK_CAPACITY = 256;
 // A cyclic tree is walked round and round until this many elements have been visited.
 // Each element is rewritten on its first visit and, as a moved number lies in no block,
-// left as it is on every later one; so the walk ends with each element moved once.
+// left as it is on every later one; so every element reached is moved exactly once.
 constexpr std::size_t WALK_STEP_LIMIT = std::size_t{1} << 20;
 
 }  // namespace

@@ -229,6 +229,15 @@ TEST(EngineRemap, TokenBlockBoundsForEngine2InEveryElementKind) {
     EXPECT_EQ(std::memcmp(face_before, &probe->face, sizeof face_before), 0) << "a static image has no token";
 }
 
+TEST(EngineRemap, AnElementOfAnUnknownKindKeepsItsFields) {
+    auto probe = fresh_records(probe_records);
+    probe->needle.header.kind = static_cast<ELEMENT_KIND>(9);
+    probe->needle.source.id = 413;
+    host_pre_install(probe->header, "2");
+    EXPECT_EQ(probe->needle.source.id, 413);
+    EXPECT_EQ(probe->slider.source_x.id, 467) << "its children are still walked";
+}
+
 TEST(EngineRemap, KeyEventBoundsForEngine4OnlyInChildRecords) {
     auto probe = fresh_records(probe_records);
     const frame::MouseList<10> before = probe->mouse;
