@@ -1,0 +1,127 @@
+#include "host/sound/sound_device.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <utility>
+
+#include "host/sound/volume_gain.h"
+#include "host/sound/wav_file.h"
+
+namespace panelhost {
+
+SoundDevice::SoundDevice(std::uint32_t output_rate_hz) : output_rate_hz_(output_rate_hz) {
+    assert(output_rate_hz > 0);
+    platform_install_sound_device(this);
+}
+
+SoundDevice::~SoundDevice() { platform_install_sound_device(nullptr); }
+
+void SoundDevice::add_module_sounds(void* module) { resources_.add_module(module); }
+
+void SoundDevice::advance(double seconds) {
+    assert(seconds >= 0.0);
+    const double end_s = now_s_ + seconds;
+    mix_until(end_s);
+    stop_finished(end_s);
+    now_s_ = end_s;
+}
+
+std::vector<SoundStart> SoundDevice::take_starts() { return std::exchange(starts_, {}); }
+
+void SoundDevice::write_wav(const std::filesystem::path& path) const {
+    write_wav_file(path, output_, output_rate_hz_);
+}
+
+PlatformSoundDevice::BufferId SoundDevice::create_buffer(const PlatformWaveFormat& format, std::uint32_t size_bytes) {
+    const BufferId id = next_id_++;
+    Buffer& created = buffers_[id];
+    created.rate_hz = format.samples_per_second;
+    created.channels = format.channels;
+    created.bits_per_sample = format.bits_per_sample;
+    created.bytes.assign(size_bytes, format.bits_per_sample == 8 ? 128 : 0);  // silence
+    return id;
+}
+
+std::span<unsigned char> SoundDevice::buffer_bytes(BufferId id) { return buffer(id).bytes; }
+
+void SoundDevice::buffer_written(BufferId id) {
+    Buffer& written = buffer(id);
+    written.resource_id = resources_.resource_id_of(written.bytes);
+}
+
+void SoundDevice::set_position(BufferId id, std::uint32_t position_bytes) {
+    Buffer& moved = buffer(id);
+    moved.anchor_frame = position_bytes / moved.pcm().block_align();
+    moved.anchor_s = now_s_;
+}
+
+void SoundDevice::set_volume(BufferId id, std::int32_t volume_millibels) {
+    buffer(id).gain = gain_of_volume(volume_millibels);
+}
+
+void SoundDevice::play(BufferId id, bool looping) {
+    Buffer& started = buffer(id);
+    started.looping = looping;
+    if (started.playing) return;
+    started.playing = true;
+    started.anchor_s = now_s_;
+    starts_.push_back({now_s_, started.resource_id});
+}
+
+bool SoundDevice::is_playing(BufferId id) const { return buffer(id).playing; }
+
+void SoundDevice::release_buffer(BufferId id) {
+    [[maybe_unused]] const auto erased = buffers_.erase(id);
+    assert(erased == 1);
+}
+
+SoundDevice::Buffer& SoundDevice::buffer(BufferId id) {
+    const auto found = buffers_.find(id);
+    assert(found != buffers_.end());
+    return found->second;
+}
+
+const SoundDevice::Buffer& SoundDevice::buffer(BufferId id) const {
+    const auto found = buffers_.find(id);
+    assert(found != buffers_.end());
+    return found->second;
+}
+
+void SoundDevice::mix_until(double end_s) {
+    std::vector<const Buffer*> playing;
+    for (const auto& [id, candidate] : buffers_) {
+        if (candidate.playing && candidate.gain > 0.0) playing.push_back(&candidate);
+    }
+    const auto end_sample = static_cast<std::size_t>(std::ceil(end_s * output_rate_hz_));
+    for (std::size_t sample = output_.size(); sample < end_sample; ++sample) {
+        const double sample_s = static_cast<double>(sample) / output_rate_hz_;
+        double sum = 0.0;
+        for (const Buffer* source : playing) {
+            const double frames = source->pcm().frame_count();
+            double frame = source->anchor_frame + std::max(0.0, sample_s - source->anchor_s) * source->rate_hz;
+            if (source->looping) {
+                frame = std::fmod(frame, frames);
+            } else if (frame >= frames) {
+                continue;
+            }
+            sum += source->gain * pcm_value_between_frames(source->pcm(), frame, source->looping);
+        }
+        output_.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sum, -1.0, 1.0) * 32767.0)));
+    }
+}
+
+void SoundDevice::stop_finished(double at_s) {
+    for (auto& [id, candidate] : buffers_) {
+        if (!candidate.playing || candidate.looping) continue;
+        const double remaining_s =
+            static_cast<double>(candidate.pcm().frame_count() - candidate.anchor_frame) / candidate.rate_hz;
+        if (at_s >= candidate.anchor_s + remaining_s) {
+            // Played to its end: the next play starts from the beginning.
+            candidate.playing = false;
+            candidate.anchor_frame = 0;
+        }
+    }
+}
+
+}  // namespace panelhost

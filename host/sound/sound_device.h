@@ -1,0 +1,94 @@
+// The host's sound device: what the sound output of the platform library plays into.
+//
+// Time is the host's simulated clock and nothing else: sounds play while the host
+// advances the device, so a run gives the same starts and the same samples every time.
+// Each advance mixes what played during it into the run's output: every playing buffer
+// resampled to the output rate, scaled by its gain, summed and clipped to 16 bits.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "host/sound/pcm_samples.h"
+#include "host/sound/wave_resources.h"
+#include "platform/portable/sound_host.h"
+
+namespace panelhost {
+
+struct SoundStart {
+    double time_s;             // on the simulated clock
+    std::uint32_t resource_id; // of the WAVE resource the buffer holds, 0 when none matches
+
+    bool operator==(const SoundStart&) const = default;
+};
+
+class SoundDevice final : public PlatformSoundDevice {
+public:
+    static constexpr std::uint32_t DEFAULT_OUTPUT_RATE_HZ = 22050;
+
+    // Installs itself in the platform library for as long as it lives; one at a time.
+    explicit SoundDevice(std::uint32_t output_rate_hz = DEFAULT_OUTPUT_RATE_HZ);
+    ~SoundDevice() override;
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+
+    // The WAVE resources of a module registered with the platform library, by which
+    // starts are logged.
+    void add_module_sounds(void* module);
+
+    void advance(double seconds);
+    double now_s() const { return now_s_; }
+
+    // The starts since the last call, in order.
+    std::vector<SoundStart> take_starts();
+
+    // The run's output so far: one sample per 1/output_rate_hz() s from time 0.
+    std::span<const std::int16_t> output_samples() const { return output_; }
+    std::uint32_t output_rate_hz() const { return output_rate_hz_; }
+    // Throws std::runtime_error naming the file when it cannot be written.
+    void write_wav(const std::filesystem::path& path) const;
+
+    BufferId create_buffer(const PlatformWaveFormat& format, std::uint32_t size_bytes) override;
+    std::span<unsigned char> buffer_bytes(BufferId buffer) override;
+    void buffer_written(BufferId buffer) override;
+    void set_position(BufferId buffer, std::uint32_t position_bytes) override;
+    void set_volume(BufferId buffer, std::int32_t volume_millibels) override;
+    void play(BufferId buffer, bool looping) override;
+    bool is_playing(BufferId buffer) const override;
+    void release_buffer(BufferId buffer) override;
+
+private:
+    struct Buffer {
+        std::uint32_t rate_hz;
+        std::uint16_t channels;
+        std::uint16_t bits_per_sample;
+        std::vector<unsigned char> bytes;
+        std::uint32_t resource_id = 0;
+        double gain = 1.0;
+        bool playing = false;
+        bool looping = false;
+        // It plays on from `anchor_frame` at `anchor_s`; stopped, it starts from there.
+        std::uint32_t anchor_frame = 0;
+        double anchor_s = 0.0;
+
+        PcmView pcm() const { return {bytes, channels, bits_per_sample}; }
+    };
+
+    Buffer& buffer(BufferId id);
+    const Buffer& buffer(BufferId id) const;
+    void mix_until(double end_s);
+    void stop_finished(double at_s);
+
+    std::uint32_t output_rate_hz_;
+    double now_s_ = 0.0;
+    BufferId next_id_ = 1;
+    std::map<BufferId, Buffer> buffers_;
+    WaveResourceIndex resources_;
+    std::vector<SoundStart> starts_;
+    std::vector<std::int16_t> output_;
+};
+
+}  // namespace panelhost

@@ -1,0 +1,233 @@
+// Playback on the simulated clock and the run's mixed output.
+#include "host/sound/sound_device.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/host/sound/device_fixture.h"
+#include "tests/host/sound/sound_fixtures.h"
+
+namespace {
+
+using panelhost::SoundStart;
+using sound_test::DeviceTest;
+
+constexpr double TOLERANCE_S = 1e-6;
+// One step of the 16-bit output, as a fraction of full scale.
+constexpr double OUTPUT_STEP = 1.0 / 32767.0;
+
+using SoundDeviceTest = DeviceTest;
+
+TEST_F(SoundDeviceTest, ABufferPlaysForExactlyItsLength) {
+    struct Case {
+        std::string what;
+        PlatformWaveFormat format;
+        std::size_t bytes;
+        double length_s;
+    };
+    const Case cases[] = {
+        {"11025 Hz 8-bit mono", sound_test::callout_format(), 11322, 11322.0 / 11025.0},
+        {"22050 Hz 16-bit stereo", sound_test::pcm_format(2, 22050, 16), 8820, 8820.0 / 4 / 22050},
+        {"8000 Hz 16-bit mono", sound_test::pcm_format(1, 8000, 16), 1000, 500.0 / 8000},
+    };
+    for (const Case& c : cases) {
+        PlatformSoundBuffer* buffer = buffer_with(c.format, std::vector<unsigned char>(c.bytes, 0));
+        device_.advance(0.3);
+        ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
+        EXPECT_TRUE(playing(buffer)) << c.what;
+        device_.advance(c.length_s - TOLERANCE_S);
+        EXPECT_TRUE(playing(buffer)) << c.what << " just before its end";
+        device_.advance(2 * TOLERANCE_S);
+        EXPECT_FALSE(playing(buffer)) << c.what << " just after its end";
+        release(buffer);
+    }
+}
+
+TEST_F(SoundDeviceTest, StatusFollowsTheHostsUpdateSteps) {
+    // 0.907 s of sound, polled every 1/18 s as a gauge callback would: playing at the
+    // 17 polls up to 16/18 s, stopped at the next.
+    PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), sound_test::level_8bit(10000, 128));
+    ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
+    int polls_playing = 0;
+    for (int poll = 0; poll < 40 && playing(buffer); ++poll) {
+        ++polls_playing;
+        device_.advance(1.0 / 18.0);
+    }
+    EXPECT_EQ(polls_playing, 17);
+}
+
+TEST_F(SoundDeviceTest, VolumeScalesTheAmplitudeInTheMix) {
+    struct Case {
+        std::int32_t volume_millibels;
+        double gain;
+    };
+    const Case cases[] = {
+        {0, 1.0},             // the recorded level
+        {-600, 0.501187},     // -6 dB
+        {-2000, 0.1},         // -20 dB
+        {-10000, 0.0},        // silence
+    };
+    for (const Case& c : cases) {
+        PlatformSoundBuffer* buffer =
+            buffer_with(sound_test::callout_format(), sound_test::level_8bit(1103, 192), c.volume_millibels);
+        const double start_s = device_.now_s();
+        ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
+        device_.advance(0.2);
+        EXPECT_NEAR(output_at(start_s + 0.05), 0.5 * c.gain, OUTPUT_STEP) << c.volume_millibels;
+        release(buffer);
+    }
+}
+
+TEST_F(SoundDeviceTest, OverlappingSoundsSumAndClip) {
+    // 0.25 for 1 s from 0, 0.5 for 1 s from 0.5 s, 0.75 for 0.2 s from 1.2 s.
+    PlatformSoundBuffer* quarter = buffer_with(sound_test::callout_format(), sound_test::level_8bit(11025, 160));
+    PlatformSoundBuffer* half = buffer_with(sound_test::callout_format(), sound_test::level_8bit(11025, 192));
+    PlatformSoundBuffer* three_quarters = buffer_with(sound_test::callout_format(), sound_test::level_8bit(2205, 224));
+    ASSERT_EQ(platform_sound_buffer_play(quarter, 0), 0);
+    device_.advance(0.5);
+    ASSERT_EQ(platform_sound_buffer_play(half, 0), 0);
+    device_.advance(0.7);
+    ASSERT_EQ(platform_sound_buffer_play(three_quarters, 0), 0);
+    device_.advance(1.0);
+
+    struct Case {
+        double time_s;
+        double value;
+    };
+    const Case cases[] = {
+        {0.25, 0.25},  // the first alone
+        {0.75, 0.75},  // both
+        {1.1, 0.5},    // the second alone
+        {1.3, 1.0},    // 0.5 + 0.75, clipped
+        {1.6, 0.0},    // all over
+    };
+    for (const Case& c : cases) EXPECT_NEAR(output_at(c.time_s), c.value, OUTPUT_STEP) << c.time_s;
+}
+
+TEST_F(SoundDeviceTest, OutputIsResampledBetweenSourceFrames) {
+    // 11025 Hz into 22050 Hz: every second output sample lies halfway between two frames.
+    const std::vector<unsigned char> ramp = sound_test::ramp_8bit(200);
+    PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), ramp);
+    ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
+    device_.advance(0.01);
+    const auto samples = device_.output_samples();
+    ASSERT_EQ(samples.size(), 221u);
+    for (std::size_t frame = 0; frame + 1 < 110; ++frame) {
+        const double on_frame = (ramp[frame] - 128) / 128.0;
+        const double halfway = (ramp[frame] + ramp[frame + 1] - 256) / 256.0;
+        EXPECT_NEAR(samples[2 * frame], on_frame * 32767, 1.0) << frame;
+        EXPECT_NEAR(samples[2 * frame + 1], halfway * 32767, 1.0) << frame;
+    }
+}
+
+TEST_F(SoundDeviceTest, PlayAfterTheEndStartsFromTheBeginningAndPlayWhilePlayingDoesNot) {
+    const std::vector<unsigned char> ramp = sound_test::ramp_8bit(2205);  // 0.2 s
+    PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), ramp);
+    ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
+    device_.advance(0.1);
+    ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);  // halfway: plays on
+    device_.advance(0.15);
+    EXPECT_FALSE(playing(buffer));  // restarted at 0.1 s, it would play until 0.3 s
+    device_.advance(0.25);
+    ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);  // after the end, at 0.5 s
+    device_.advance(0.25);
+
+    EXPECT_EQ(device_.take_starts().size(), 2u);
+    const auto samples = device_.output_samples();
+    // 0.15 s, 1654 frames in, the same ramp as without the second play.
+    EXPECT_NEAR(samples[3308] / 32767.0, (ramp[1654] - 128) / 128.0, OUTPUT_STEP);
+    const std::size_t second_start = 11025;
+    for (std::size_t i = 0; i < 4410; i += 97) EXPECT_NEAR(samples[second_start + i], samples[i], 1.0) << i;
+}
+
+TEST_F(SoundDeviceTest, PlaysFromThePositionItWasGiven) {
+    const std::vector<unsigned char> ramp = sound_test::ramp_8bit(1000);
+    PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), ramp);
+    ASSERT_EQ(platform_sound_buffer_set_position(buffer, 600), 0);
+    ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
+    device_.advance(400.0 / 11025 - TOLERANCE_S);
+    EXPECT_NEAR(output_at(0), (ramp[600] - 128) / 128.0, OUTPUT_STEP);
+    EXPECT_TRUE(playing(buffer));
+    device_.advance(2 * TOLERANCE_S);
+    EXPECT_FALSE(playing(buffer));
+
+    // Played to its end, it starts again from the beginning, for its whole length.
+    ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
+    device_.advance(1000.0 / 11025 - TOLERANCE_S);
+    EXPECT_TRUE(playing(buffer));
+}
+
+TEST_F(SoundDeviceTest, ALoopingBufferPlaysOnAndReleaseSilencesIt) {
+    PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), sound_test::ramp_8bit(1103));  // 0.1 s
+    ASSERT_EQ(platform_sound_buffer_play(buffer, PLATFORM_SOUND_PLAY_LOOPING), 0);
+    device_.advance(0.35);
+    EXPECT_TRUE(playing(buffer));
+    // In the fourth round, 191 frames in, as in the first.
+    const auto samples = device_.output_samples();
+    const std::size_t period = 2 * 1103;
+    EXPECT_NEAR(samples[3 * period + 382], (191 - 128) / 128.0 * 32767, 1.0);
+    EXPECT_NEAR(samples[3 * period + 382], samples[382], 1.0);
+    release(buffer);
+    device_.advance(0.1);
+    EXPECT_EQ(output_at(0.4), 0.0);
+}
+
+TEST_F(SoundDeviceTest, EveryStartIsLoggedWithItsTimeAndResource) {
+    const PlatformWaveFormat format = sound_test::callout_format();
+    const std::vector<unsigned char> data_60 = sound_test::level_8bit(500, 100);
+    const std::vector<unsigned char> data_70 = sound_test::ramp_8bit(500);
+    const std::vector<unsigned char> wave_60 = sound_test::wave_file(format, data_60, 92);
+    const std::vector<unsigned char> wave_70 = sound_test::wave_file(format, data_70, 92);
+    const RESOURCE_ENTRY entries[] = {
+        {"WAVE", 60, wave_60.data(), static_cast<std::uint32_t>(wave_60.size())},
+        {"WAVE", 70, wave_70.data(), static_cast<std::uint32_t>(wave_70.size())},
+    };
+    const RESOURCE_DIRECTORY directory{RESOURCE_DIRECTORY_MAGIC, 2, entries};
+    void* module = platform_register_module(&directory);
+    device_.add_module_sounds(module);
+
+    PlatformSoundBuffer* sound_70 = buffer_with(format, data_70);
+    PlatformSoundBuffer* sound_60 = buffer_with(format, data_60);
+    PlatformSoundBuffer* unknown = buffer_with(format, sound_test::level_8bit(500, 101));
+    device_.advance(1.25);
+    ASSERT_EQ(platform_sound_buffer_play(sound_70, 0), 0);
+    ASSERT_EQ(platform_sound_buffer_play(sound_70, 0), 0);  // plays already: no start
+    device_.advance(0.5);
+    ASSERT_EQ(platform_sound_buffer_play(sound_60, 0), 0);
+    ASSERT_EQ(platform_sound_buffer_play(unknown, 0), 0);
+    EXPECT_EQ(device_.take_starts(), (std::vector<SoundStart>{{1.25, 70}, {1.75, 60}, {1.75, 0}}));
+    EXPECT_TRUE(device_.take_starts().empty());
+
+    device_.advance(0.5);
+    ASSERT_EQ(platform_sound_buffer_play(sound_70, 0), 0);
+    EXPECT_EQ(device_.take_starts(), (std::vector<SoundStart>{{2.25, 70}}));
+    platform_unregister_module(module);
+}
+
+TEST_F(SoundDeviceTest, TheWholeRunIsWrittenAsOneWavFile) {
+    PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), sound_test::level_8bit(1103, 192));
+    device_.advance(0.5);
+    ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
+    device_.advance(0.5);
+    ASSERT_EQ(device_.output_samples().size(), 22050u);
+
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "sound_device_run.wav";
+    device_.write_wav(path);
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> written{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_EQ(written.size(), 44u + 2 * 22050);
+    const auto sample_at = [&](std::size_t index) {
+        return static_cast<std::int16_t>(written[44 + 2 * index] | written[45 + 2 * index] << 8);
+    };
+    EXPECT_EQ(sample_at(0), 0);
+    EXPECT_EQ(sample_at(11025 + 100), 16384);  // 0.5 of full scale
+    EXPECT_EQ(sample_at(22049), 0);
+    std::filesystem::remove(path);
+}
+
+}  // namespace
