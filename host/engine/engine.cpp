@@ -79,7 +79,7 @@ void Engine::kill(const std::string& id) {
 
 void Engine::update(int cycles) {
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        time_s_ += 1.0 / options_.update_rate_hz;
+        ++cycles_;
         for (const auto& placement : placements_) {
             Receiver receiver(*this, placement->id());
             ServiceRoute route(receiver);
@@ -108,7 +108,7 @@ const Placement& Engine::placement(const std::string& id) const {
 }
 
 void Engine::send_key_event(const std::string& placement, UINT32 event, UINT32 value) {
-    key_events_.push_back({time_s_, event, value, placement});
+    key_events_.push_back({time_s(), event, value, placement});
 }
 
 std::vector<KeyEventRecord> Engine::take_key_events() { return std::exchange(key_events_, {}); }

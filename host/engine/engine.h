@@ -3,6 +3,7 @@
 // placement's element displays after an update.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -70,7 +71,7 @@ public:
     // One update cycle per count, each advancing the clock by 1 / update rate: every
     // placement in placing order gets service id 6, then its elements update.
     void update(int cycles = 1);
-    FLOAT64 time_s() const { return time_s_; }
+    FLOAT64 time_s() const { return static_cast<FLOAT64>(cycles_) / options_.update_rate_hz; }
 
     TokenStore& tokens() { return tokens_; }
 
@@ -108,7 +109,7 @@ private:
     HostWindow window_;
     TokenStore tokens_;
     std::set<SINT32> failures_on_;
-    FLOAT64 time_s_ = 0.0;
+    std::uint64_t cycles_ = 0;
     std::vector<std::unique_ptr<GaugeModule>> modules_;
     std::vector<std::unique_ptr<Placement>> placements_;
     std::vector<KeyEventRecord> key_events_;

@@ -1,0 +1,34 @@
+// `panelhost eval [--script FILE]`: runs a line-oriented JSON script on the engine.
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "host/cli/eval_script.h"
+#include "host/cli/input_error.h"
+#include "host/cli/verb_errors.h"
+#include "host/cli/verbs.h"
+
+namespace panelhost::cli {
+
+VerbRun add_eval_verb(CLI::App& app) {
+    CLI::App* verb = app.add_subcommand("eval", "Run a JSON-lines script of commands and print one JSON result a line");
+    auto script = std::make_shared<std::string>();
+    verb->add_option("--script", *script, "The script file (standard input when none)");
+    return [script] {
+        return run_reporting_errors("eval", [&] {
+            std::ifstream file;
+            if (!script->empty()) {
+                file.open(*script);
+                if (!file) throw InputError(*script + ": cannot open the script");
+            }
+            const ScriptOutcome outcome = script->empty() ? run_eval_script(std::cin, "<stdin>")
+                                                          : run_eval_script(file, *script);
+            for (const std::string& line : outcome.lines) std::cout << line << "\n";
+            if (outcome.exit_code != 0) std::cerr << "panelhost eval: " << outcome.message << "\n";
+            return outcome.exit_code;
+        });
+    };
+}
+
+}  // namespace panelhost::cli

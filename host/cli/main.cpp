@@ -1,0 +1,32 @@
+// panelhost: the reference host for gauge modules.
+#include <iostream>
+#include <utility>
+#include <vector>
+
+#include "host/cli/verbs.h"
+
+int main(int argc, char** argv) {
+    using namespace panelhost::cli;
+    CLI::App app{"panelhost: loads gauge modules, drives their gauges and shows what they do"};
+    app.require_subcommand(1);
+
+    std::vector<std::pair<CLI::App*, VerbRun>> verbs;
+    const auto add = [&](VerbRun (*add_verb)(CLI::App&)) {
+        VerbRun run = add_verb(app);
+        verbs.emplace_back(app.get_subcommands({}).back(), std::move(run));
+    };
+    add(add_dump_verb);
+    add(add_eval_verb);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0) return app.exit(error);  // --help
+        std::cerr << "panelhost: " << error.what() << "\n";
+        return 2;
+    }
+    for (auto& [verb, run] : verbs) {
+        if (verb->parsed()) return run();
+    }
+    return 2;
+}

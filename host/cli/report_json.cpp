@@ -1,0 +1,55 @@
+#include "host/cli/report_json.h"
+
+#include "host/cli/module_json.h"
+
+namespace panelhost::cli {
+
+namespace {
+
+struct ShowsJson {
+    Json operator()(const StaticShows&) const { return Json::object(); }
+    Json operator()(const NeedleShows& s) const { return {{"angle_deg", s.angle_deg}}; }
+    Json operator()(const StringShows& s) const { return {{"text", s.text}}; }
+    Json operator()(const SliderShows& s) const { return {{"offset", Json::array({s.offset_x_px, s.offset_y_px})}}; }
+    Json operator()(const IconShows& s) const { return {{"frame", s.frame ? Json(*s.frame) : Json(nullptr)}}; }
+    Json operator()(const MovingImageShows& s) const {
+        return {{"offset", Json::array({s.offset_x_px, s.offset_y_px})}};
+    }
+    Json operator()(const SpriteShows& s) const {
+        return {{"offset", Json::array({s.offset_x_px, s.offset_y_px})},
+                {"rotation_rad", s.rotation_rad},
+                {"angle_deg", s.angle_deg},
+                {"texture_scale", Json::array({s.texture_scale_x, s.texture_scale_y})}};
+    }
+};
+
+}  // namespace
+
+Json element_display_json(const ElementDisplay& d) {
+    return {{"row", d.row},
+            {"kind", element_kind_name(d.kind)},
+            {"tokens", d.tokens},
+            {"values", d.values},
+            {"shows", std::visit(ShowsJson{}, d.shows)},
+            {"image_flags", d.image_flags},
+            {"visible", d.visible},
+            {"dark", d.dark}};
+}
+
+Json placement_json(const Placement& placement) {
+    Json elements = Json::array();
+    for (const ElementDisplay& display : placement.elements()) elements.push_back(element_display_json(display));
+    return {{"id", placement.id()},
+            {"gauge", placement.gauge_name()},
+            {"updated", placement.updated()},
+            {"elements", std::move(elements)}};
+}
+
+Json key_event_json(const KeyEventRecord& event) {
+    return {{"time_s", event.time_s},
+            {"event", event.event},
+            {"value", static_cast<SINT32>(event.value)},
+            {"placement", event.placement}};
+}
+
+}  // namespace panelhost::cli

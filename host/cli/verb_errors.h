@@ -1,0 +1,16 @@
+// How every verb turns what went wrong into an exit code and one message.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace panelhost::cli {
+
+// Runs `body`; a bad input (InputError, ModuleError, RequestError) prints
+// "panelhost VERB: message" and gives 2, any other failure gives 1.
+int run_reporting_errors(const std::string& verb, const std::function<int()>& body);
+
+// The exit code that run_reporting_errors gives for the exception in flight.
+int exit_code_of_current_exception(std::string& message);
+
+}  // namespace panelhost::cli
