@@ -96,7 +96,8 @@ struct PlatformSoundBuffer;
 std::int32_t platform_sound_create(PlatformSoundOutput** output);
 // Fails when `window` is not one of the host's top-level windows (null among them).
 std::int32_t platform_sound_set_cooperative_level(PlatformSoundOutput* output, void* window, std::uint32_t level);
-std::int32_t platform_sound_create_buffer(PlatformSoundOutput* output, const PlatformSoundBufferDescription* description,
+std::int32_t platform_sound_create_buffer(PlatformSoundOutput* output,
+                                          const PlatformSoundBufferDescription* description,
                                           PlatformSoundBuffer** buffer);
 void platform_sound_release_output(PlatformSoundOutput* output);
 

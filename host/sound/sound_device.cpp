@@ -29,9 +29,7 @@ void SoundDevice::advance(double seconds) {
 
 std::vector<SoundStart> SoundDevice::take_starts() { return std::exchange(starts_, {}); }
 
-void SoundDevice::write_wav(const std::filesystem::path& path) const {
-    write_wav_file(path, output_, output_rate_hz_);
-}
+void SoundDevice::write_wav(const std::filesystem::path& path) const { write_wav_file(path, output_, output_rate_hz_); }
 
 PlatformSoundDevice::BufferId SoundDevice::create_buffer(const PlatformWaveFormat& format, std::uint32_t size_bytes) {
     const BufferId id = next_id_++;

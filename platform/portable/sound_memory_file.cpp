@@ -53,7 +53,8 @@ std::int32_t platform_memory_file_descend(PlatformMemoryFile* file, PlatformRiff
                                           const PlatformRiffChunk* parent, std::uint32_t flags) {
     if (file == nullptr || chunk == nullptr) return RIFF_CANNOT_READ;
     const std::uint64_t search_end =
-        parent == nullptr ? file->size : std::min<std::uint64_t>(file->size, std::uint64_t{parent->data_offset} + parent->size);
+        parent == nullptr ? file->size
+                          : std::min<std::uint64_t>(file->size, std::uint64_t{parent->data_offset} + parent->size);
     std::uint64_t header = file->position;
     while (header + RIFF_HEADER_BYTES <= search_end) {
         PlatformRiffChunk found{};

@@ -63,7 +63,8 @@ std::int32_t platform_sound_set_cooperative_level(PlatformSoundOutput* output, v
     return SOUND_OK;
 }
 
-std::int32_t platform_sound_create_buffer(PlatformSoundOutput* output, const PlatformSoundBufferDescription* description,
+std::int32_t platform_sound_create_buffer(PlatformSoundOutput* output,
+                                          const PlatformSoundBufferDescription* description,
                                           PlatformSoundBuffer** buffer) {
     if (buffer == nullptr) return SOUND_INVALID_PARAMETER;
     *buffer = nullptr;
@@ -131,7 +132,8 @@ std::int32_t platform_sound_buffer_set_position(PlatformSoundBuffer* buffer, std
 std::int32_t platform_sound_buffer_set_volume(PlatformSoundBuffer* buffer, std::int32_t volume_millibels) {
     if (buffer == nullptr) return SOUND_INVALID_PARAMETER;
     if ((buffer->flags & PLATFORM_SOUND_CONTROL_VOLUME) == 0) return SOUND_CONTROL_UNAVAILABLE;
-    if (volume_millibels < PLATFORM_SOUND_VOLUME_MIN_MILLIBELS || volume_millibels > PLATFORM_SOUND_VOLUME_MAX_MILLIBELS) {
+    if (volume_millibels < PLATFORM_SOUND_VOLUME_MIN_MILLIBELS ||
+        volume_millibels > PLATFORM_SOUND_VOLUME_MAX_MILLIBELS) {
         return SOUND_INVALID_PARAMETER;
     }
     buffer->device->set_volume(buffer->id, volume_millibels);

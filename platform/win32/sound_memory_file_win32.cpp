@@ -47,7 +47,8 @@ std::int32_t platform_memory_file_read(PlatformMemoryFile* file, void* into, std
     return mmioRead(system_file(file), static_cast<HPSTR>(into), bytes);
 }
 
-std::int32_t platform_memory_file_ascend(PlatformMemoryFile* file, const PlatformRiffChunk* chunk, std::uint32_t flags) {
+std::int32_t platform_memory_file_ascend(PlatformMemoryFile* file, const PlatformRiffChunk* chunk,
+                                         std::uint32_t flags) {
     MMCKINFO info = system_chunk(*chunk);
     return static_cast<std::int32_t>(mmioAscend(system_file(file), &info, flags));
 }

@@ -29,7 +29,8 @@ std::int32_t platform_sound_set_cooperative_level(PlatformSoundOutput* output, v
     return system_output(output)->SetCooperativeLevel(static_cast<HWND>(window), level);
 }
 
-std::int32_t platform_sound_create_buffer(PlatformSoundOutput* output, const PlatformSoundBufferDescription* description,
+std::int32_t platform_sound_create_buffer(PlatformSoundOutput* output,
+                                          const PlatformSoundBufferDescription* description,
                                           PlatformSoundBuffer** buffer) {
     WAVEFORMATEX format{};
     format.wFormatTag = description->format->format_tag;

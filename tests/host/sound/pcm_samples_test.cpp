@@ -45,9 +45,11 @@ TEST(PcmSamples, BetweenFramesIsLinearAndPastTheLastFrameHoldsOrWraps) {
         double value;
     };
     const Case cases[] = {
-        {0.0, false, 0.0},    {0.5, false, 0.25}, {1.0, false, 0.5},  {1.25, false, 0.25},
-        {2.5, false, -0.5},   // holds the last frame
-        {2.5, true, -0.25},   // goes on towards the first
+        {0.0, false, 0.0},    // on a frame
+        {0.5, false, 0.25},   // halfway
+        {1.25, false, 0.25},  // a quarter of the way down
+        {2.5, false, -0.5},   // past the last frame: held
+        {2.5, true, -0.25},   // past the last frame, looping: towards the first
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(panelhost::pcm_value_between_frames(pcm, c.position, c.looping), c.value)

@@ -67,10 +67,10 @@ TEST_F(SoundDeviceTest, VolumeScalesTheAmplitudeInTheMix) {
         double gain;
     };
     const Case cases[] = {
-        {0, 1.0},             // the recorded level
-        {-600, 0.501187},     // -6 dB
-        {-2000, 0.1},         // -20 dB
-        {-10000, 0.0},        // silence
+        {0, 1.0},          // the recorded level
+        {-600, 0.501187},  // -6 dB
+        {-2000, 0.1},      // -20 dB
+        {-10000, 0.0},     // silence
     };
     for (const Case& c : cases) {
         PlatformSoundBuffer* buffer =

@@ -29,15 +29,23 @@ public:
         bytes_.push_back(static_cast<unsigned char>(value >> 8));
         return *this;
     }
-    RiffWriter& u32(std::uint32_t value) { return u16(static_cast<std::uint16_t>(value)).u16(static_cast<std::uint16_t>(value >> 16)); }
+    RiffWriter& u32(std::uint32_t value) {
+        return u16(static_cast<std::uint16_t>(value)).u16(static_cast<std::uint16_t>(value >> 16));
+    }
     RiffWriter& raw(std::span<const unsigned char> data) {
         bytes_.insert(bytes_.end(), data.begin(), data.end());
         return *this;
     }
     // A 16-byte "fmt " chunk, as the module's sounds carry it.
     RiffWriter& fmt_chunk(const PlatformWaveFormat& format) {
-        return code("fmt ").u32(16).u16(format.format_tag).u16(format.channels).u32(format.samples_per_second)
-            .u32(format.average_bytes_per_second).u16(format.block_align).u16(format.bits_per_sample);
+        return code("fmt ")
+            .u32(16)
+            .u16(format.format_tag)
+            .u16(format.channels)
+            .u32(format.samples_per_second)
+            .u32(format.average_bytes_per_second)
+            .u16(format.block_align)
+            .u16(format.bits_per_sample);
     }
     RiffWriter& chunk(std::string_view id, std::span<const unsigned char> data) {
         code(id).u32(static_cast<std::uint32_t>(data.size())).raw(data);

@@ -109,7 +109,8 @@ TEST_F(SoundOutputTest, LockGivesASecondPartOnlyWhenTheRangeRunsPastTheEnd) {
         void* part_2 = &part_1;
         std::uint32_t part_1_bytes = 0;
         std::uint32_t part_2_bytes = 1;
-        ASSERT_EQ(platform_sound_buffer_lock(buffer, c.offset, c.bytes, &part_1, &part_1_bytes, &part_2, &part_2_bytes), 0)
+        ASSERT_EQ(platform_sound_buffer_lock(buffer, c.offset, c.bytes, &part_1, &part_1_bytes, &part_2, &part_2_bytes),
+                  0)
             << c.offset << "+" << c.bytes;
         EXPECT_EQ(part_1, static_cast<unsigned char*>(start) + c.part_1_from);
         EXPECT_EQ(part_1_bytes, c.part_1_bytes);
