@@ -1,0 +1,46 @@
+// Reading line-based text input: whole files, their lines, and the fields within a line.
+#pragma once
+
+#include <charconv>
+#include <concepts>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace panelhost::formats {
+
+// The file's bytes; throws FormatError naming the file when it cannot be read.
+std::string read_text_file(const std::filesystem::path& path);
+
+// The text's lines without their "\n" or "\r\n" ends, and without a leading UTF-8
+// byte-order mark. Line i of the result is line i + 1 of the file.
+std::vector<std::string_view> split_lines(std::string_view text);
+
+// Without surrounding spaces and tabs.
+std::string_view trim(std::string_view text);
+
+std::string lower_case(std::string_view text);
+bool equals_ignoring_case(std::string_view a, std::string_view b);
+
+// Splits at commas into at most `max_fields` trimmed fields; the last one keeps every
+// comma after it. Empty fields are kept, so "a,,b" has three.
+std::vector<std::string_view> split_fields(std::string_view text, std::size_t max_fields = std::string_view::npos);
+
+// The whole field as a decimal integer of the type's range, or none ("+1", "1.0", "" and
+// "12x" are none).
+template <std::integral Integer>
+std::optional<Integer> parse_integer(std::string_view field) {
+    Integer value{};
+    const char* end = field.data() + field.size();
+    auto [stop, error] = std::from_chars(field.data(), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+// The whole field as a finite decimal number ("1", "-2.5", "1e3"), or none.
+std::optional<double> parse_number(std::string_view field);
+
+}  // namespace panelhost::formats

@@ -1,0 +1,145 @@
+#include "host/formats/token_tracks.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <iterator>
+#include <optional>
+
+#include "host/formats/format_error.h"
+#include "host/formats/text_input.h"
+
+namespace panelhost::formats {
+
+double TokenTrack::value_at(double time_s) const {
+    assert(!key_frames.empty());
+    auto after = std::ranges::upper_bound(key_frames, time_s, {}, &KeyFrame::time_s);
+    double value = 0;
+    if (after == key_frames.begin()) {
+        value = after->value;
+    } else if (after == key_frames.end()) {
+        value = key_frames.back().value;
+    } else {
+        const KeyFrame& before = *std::prev(after);
+        double fraction = (time_s - before.time_s) / (after->time_s - before.time_s);
+        value = before.value + (after->value - before.value) * fraction;
+    }
+    return kind == TokenKind::integer ? std::round(value) : value;
+}
+
+std::vector<TokenValue> TokenTracks::values_at(double time_s) const {
+    std::vector<TokenValue> values;
+    values.reserve(tracks.size());
+    for (const TokenTrack& track : tracks) values.push_back({track.token, track.kind, track.value_at(time_s)});
+    return values;
+}
+
+namespace {
+
+constexpr std::string_view header_form = "expected the header 'time_s,<token>[:int],...'";
+
+class TracksReader {
+public:
+    explicit TracksReader(std::string file) : file_(std::move(file)) {}
+
+    void read_header(std::string_view line, int line_number) {
+        line_ = header_line_ = line_number;
+        std::vector<std::string_view> cells = split_fields(line);
+        if (cells[0] != "time_s") fail(std::string(header_form));
+        for (std::size_t column = 1; column < cells.size(); ++column) {
+            tracks_.tracks.push_back(parse_column(cells[column]));
+        }
+        column_count_ = cells.size();
+    }
+
+    void read_row(std::string_view line, int line_number) {
+        line_ = line_number;
+        std::vector<std::string_view> cells = split_fields(line);
+        if (cells.size() != column_count_) {
+            fail("expected " + std::to_string(column_count_) + " cells as in the header, got " +
+                 std::to_string(cells.size()));
+        }
+        std::optional<double> time_s = parse_number(cells[0]);
+        if (!time_s) fail("time_s: expected a number, got '" + std::string(cells[0]) + "'");
+        if (previous_time_s_ && *time_s <= *previous_time_s_) {
+            fail("time_s " + std::string(cells[0]) + " is not after the previous row's " + previous_time_text_);
+        }
+        previous_time_s_ = time_s;
+        previous_time_text_ = cells[0];
+        for (std::size_t column = 1; column < cells.size(); ++column) {
+            if (cells[column].empty()) continue;
+            TokenTrack& track = tracks_.tracks[column - 1];
+            track.key_frames.push_back({*time_s, parse_value(track, cells[column])});
+        }
+    }
+
+    TokenTracks finish() && {
+        line_ = header_line_;
+        for (const TokenTrack& track : tracks_.tracks) {
+            if (track.key_frames.empty()) fail("token " + std::to_string(track.token) + " has no values");
+        }
+        return std::move(tracks_);
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& message) const { throw FormatError(file_, line_, message); }
+
+    TokenTrack parse_column(std::string_view cell) const {
+        std::size_t colon = cell.find(':');
+        std::string_view kind = colon == std::string_view::npos ? std::string_view{} : cell.substr(colon + 1);
+        std::optional<std::int32_t> token = parse_integer<std::int32_t>(cell.substr(0, colon));
+        if (!token || *token < 1 || (colon != std::string_view::npos && kind != "int")) {
+            fail("header: expected a token number or '<token>:int', got '" + std::string(cell) + "'");
+        }
+        for (const TokenTrack& track : tracks_.tracks) {
+            if (track.token == *token) fail("header: token " + std::to_string(*token) + " has two columns");
+        }
+        return {.token = *token, .kind = kind.empty() ? TokenKind::number : TokenKind::integer, .key_frames = {}};
+    }
+
+    double parse_value(const TokenTrack& track, std::string_view cell) const {
+        const std::string column = "token " + std::to_string(track.token);
+        if (track.kind == TokenKind::integer) {
+            std::optional<std::int32_t> value = parse_integer<std::int32_t>(cell);
+            if (!value) fail(column + ": expected a 32-bit integer, got '" + std::string(cell) + "'");
+            return *value;
+        }
+        std::optional<double> value = parse_number(cell);
+        if (!value) fail(column + ": expected a number, got '" + std::string(cell) + "'");
+        return *value;
+    }
+
+    std::string file_;
+    int line_ = 0;
+    int header_line_ = 0;
+    std::size_t column_count_ = 0;
+    std::optional<double> previous_time_s_;
+    std::string previous_time_text_;
+    TokenTracks tracks_;
+};
+
+}  // namespace
+
+TokenTracks parse_token_tracks(std::string_view text, const std::string& file_name) {
+    TracksReader reader(file_name);
+    std::vector<std::string_view> lines = split_lines(text);
+    bool header_read = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (trim(lines[i]).empty()) continue;
+        int line_number = static_cast<int>(i) + 1;
+        if (header_read) {
+            reader.read_row(lines[i], line_number);
+        } else {
+            reader.read_header(lines[i], line_number);
+            header_read = true;
+        }
+    }
+    if (!header_read) throw FormatError(file_name, 1, std::string(header_form));
+    return std::move(reader).finish();
+}
+
+TokenTracks read_token_tracks(const std::filesystem::path& path) {
+    return parse_token_tracks(read_text_file(path), path.string());
+}
+
+}  // namespace panelhost::formats

@@ -1,0 +1,50 @@
+// Token values over simulated time: key frames per token, read from a CSV file, and
+// sampled with linear interpolation between key frames.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace panelhost::formats {
+
+enum class TokenKind {
+    number,   // FLOAT64
+    integer,  // read in its 32-bit integer form
+};
+
+struct KeyFrame {
+    double time_s;
+    double value;
+};
+
+struct TokenTrack {
+    std::int32_t token;
+    TokenKind kind;
+    std::vector<KeyFrame> key_frames;  // at least one, strictly increasing times
+
+    // Before the first key frame its value, after the last one that one's value, and in
+    // between the straight line through the two neighbours. An integer token's value is
+    // rounded to the nearest integer, halves away from zero.
+    double value_at(double time_s) const;
+};
+
+struct TokenValue {
+    std::int32_t token;
+    TokenKind kind;
+    double value;
+};
+
+struct TokenTracks {
+    std::vector<TokenTrack> tracks;  // in column order
+
+    std::vector<TokenValue> values_at(double time_s) const;
+};
+
+// `file_name` is used in error messages only. Throws FormatError.
+TokenTracks parse_token_tracks(std::string_view text, const std::string& file_name);
+TokenTracks read_token_tracks(const std::filesystem::path& path);
+
+}  // namespace panelhost::formats
