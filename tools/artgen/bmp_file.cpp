@@ -1,0 +1,76 @@
+#include "bmp_file.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr std::uint32_t FILE_HEADER_BYTES = 14;
+constexpr std::uint32_t INFO_HEADER_BYTES = 40;
+constexpr std::uint32_t PALETTE_BYTES = PALETTE_SIZE * 4;
+constexpr std::int32_t PIXELS_PER_METRE = 2835;  // 72 dots per inch
+
+class LittleEndian {
+public:
+    explicit LittleEndian(std::vector<std::uint8_t>& out) : out_(out) {}
+    void u8(std::uint8_t v) { out_.push_back(v); }
+    void u16(std::uint16_t v) {
+        u8(static_cast<std::uint8_t>(v));
+        u8(static_cast<std::uint8_t>(v >> 8));
+    }
+    void u32(std::uint32_t v) {
+        u16(static_cast<std::uint16_t>(v));
+        u16(static_cast<std::uint16_t>(v >> 16));
+    }
+    void s32(std::int32_t v) { u32(static_cast<std::uint32_t>(v)); }
+
+private:
+    std::vector<std::uint8_t>& out_;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> bmp_file_bytes(const PaletteImage& image) {
+    const auto width = static_cast<std::uint32_t>(image.width_px);
+    const auto height = static_cast<std::uint32_t>(image.height_px);
+    const std::uint32_t row_bytes = (width + 3) / 4 * 4;
+    const std::uint32_t pixel_bytes = row_bytes * height;
+    const std::uint32_t pixel_offset = FILE_HEADER_BYTES + INFO_HEADER_BYTES + PALETTE_BYTES;
+
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(pixel_offset + pixel_bytes);
+    LittleEndian out(bytes);
+
+    out.u8('B');
+    out.u8('M');
+    out.u32(pixel_offset + pixel_bytes);
+    out.u32(0);  // reserved
+    out.u32(pixel_offset);
+
+    out.u32(INFO_HEADER_BYTES);
+    out.s32(image.width_px);
+    out.s32(image.height_px);  // positive: bottom-up
+    out.u16(1);                // planes
+    out.u16(8);                // bits per pixel
+    out.u32(0);                // uncompressed
+    out.u32(pixel_bytes);
+    out.s32(PIXELS_PER_METRE);
+    out.s32(PIXELS_PER_METRE);
+    out.u32(PALETTE_SIZE);  // colours used
+    out.u32(0);             // all colours important
+
+    for (const Rgb& c : image.palette) {
+        out.u8(c.b);
+        out.u8(c.g);
+        out.u8(c.r);
+        out.u8(0);
+    }
+
+    for (std::uint32_t row = height; row-- > 0;) {
+        const auto first = image.indices.begin() + static_cast<std::ptrdiff_t>(row * width);
+        bytes.insert(bytes.end(), first, first + static_cast<std::ptrdiff_t>(width));
+        bytes.insert(bytes.end(), row_bytes - width, 0);
+    }
+    return bytes;
+}
+
+}  // namespace artgen

@@ -1,0 +1,14 @@
+// Device-independent bitmap files: 8 bits per pixel, 256-entry palette, uncompressed,
+// rows bottom-up and padded to four bytes, as the resource compilers take them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "palette_image.h"
+
+namespace artgen {
+
+std::vector<std::uint8_t> bmp_file_bytes(const PaletteImage& image);
+
+}  // namespace artgen

@@ -1,0 +1,69 @@
+// Drawing of dial parts shared by all instruments: marks, figures, bands, bezels, screws.
+// Angles are in degrees clockwise from straight up, as the needles turn.
+#pragma once
+
+#include <cairo.h>
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "fonts.h"
+#include "needle_angle.h"
+#include "palette_image.h"
+
+namespace artgen {
+
+struct Point {
+    double x;
+    double y;
+};
+
+// Positions and calibration points name pixels; drawing aims at their centres.
+Point centre_of(PixelPoint pixel);
+Point polar(Point centre, double angle_deg, double radius_px);
+
+// A needle's scale: its pivot and calibration table.
+struct Scale {
+    PixelPoint pivot;
+    std::span<const CalibrationRow> table;
+
+    double angle_deg(double value) const { return needle_angle_deg(table, pivot, value); }
+    Point centre() const { return centre_of(pivot); }
+    Point at(double value, double radius_px) const { return polar(centre(), angle_deg(value), radius_px); }
+};
+
+void set_colour(cairo_t* cr, Rgb colour);
+void fill_polygon(cairo_t* cr, std::initializer_list<Point> corners, Rgb colour);
+void fill_circle(cairo_t* cr, Point centre, double radius_px, Rgb colour);
+
+void radial_mark(cairo_t* cr, Point centre, double angle_deg, double inner_radius_px, double outer_radius_px,
+                 double width_px, Rgb colour);
+void scale_mark(cairo_t* cr, const Scale& scale, double value, double inner_radius_px, double outer_radius_px,
+                double width_px, Rgb colour);
+
+// A ring segment from one angle clockwise to another.
+void arc_band(cairo_t* cr, Point centre, double from_deg, double to_deg, double inner_radius_px,
+              double outer_radius_px, Rgb colour);
+// The ring segment that the needle sweeps between two values.
+void scale_band(cairo_t* cr, const Scale& scale, double from_value, double to_value, double inner_radius_px,
+                double outer_radius_px, Rgb colour);
+
+// Text whose inked box is centred on a point.
+void centred_text(cairo_t* cr, Point centre, std::string_view text, Typeface typeface, double size_px, Rgb colour);
+
+// The whole bitmap in the colour of the instrument case.
+void fill_case_front(cairo_t* cr);
+void dial_disc(cairo_t* cr, Point centre, double radius_px);
+// Dial paint over the whole bitmap: what lies beneath a needle.
+void dial_paint_backdrop(cairo_t* cr);
+// A metal bezel ring lit from the upper left, with a shadow cast on the dial at its lip.
+void bezel_ring(cairo_t* cr, Point centre, double inner_radius_px, double outer_radius_px);
+void rivet(cairo_t* cr, Point centre, double radius_px);
+void screw_head(cairo_t* cr, Point centre, double radius_px, double slot_angle_deg);
+enum class Corner { top_left, top_right, bottom_left, bottom_right };
+inline constexpr Corner ALL_CORNERS[] = {Corner::top_left, Corner::top_right, Corner::bottom_left, Corner::bottom_right};
+// A screw in a corner of the case, inset from both its edges.
+void corner_screw(cairo_t* cr, Corner corner, double inset_px, double radius_px);
+
+}  // namespace artgen

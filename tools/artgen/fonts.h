@@ -1,0 +1,21 @@
+// Typefaces of the instrument markings, found by family name through fontconfig.
+#pragma once
+
+#include <cairo.h>
+
+namespace artgen {
+
+enum class Typeface {
+    figures,      // Liberation Sans Narrow Bold: scale figures
+    legend,       // Liberation Sans: dial legends
+    legend_bold,  // Liberation Sans Bold: instrument titles and lamp letters
+};
+
+// The face for a typeface; throws when its family is not installed, so that no
+// substitute font ever changes the artwork.
+cairo_font_face_t* font_face(Typeface typeface);
+
+// Font options that make glyph rendering independent of the machine's settings.
+void set_fixed_font_options(cairo_t* cr);
+
+}  // namespace artgen

@@ -1,0 +1,159 @@
+// Bitmaps of the four suction gauges: the face with its two unlit source lamps (200), the
+// needle (210), the lamp frames off (220) and lit (221) and the bezel rings without
+// screws (230) and with four (240).
+#include <string>
+
+#include "dial.h"
+#include "engine_art.h"
+#include "engine_tables.h"
+#include "paint.h"
+
+namespace artgen {
+
+namespace {
+
+using namespace engine;
+
+constexpr int FACE_SIZE_PX = 200;
+constexpr double DIAL_RADIUS_PX = 86.0;
+constexpr double BEZEL_OUTER_RADIUS_PX = 100.0;
+const Scale SUCTION_SCALE{SUCTION_NEEDLE_POSITION, SUCTION_TABLE};
+const Point DIAL_CENTRE = SUCTION_SCALE.centre();
+constexpr double GREEN_FROM_INHG = 4.5;
+constexpr double GREEN_TO_INHG = 5.5;
+
+// The needle's tip reaches 68 px.
+constexpr double MARK_OUTER_RADIUS_PX = 70.0;
+
+constexpr double LAMP_RIM_RADIUS_PX = 13.0;
+constexpr double LAMP_LENS_RADIUS_PX = 9.5;
+
+// Lamp drawings are centred in a lamp frame's own pixels.
+const Point LAMP_CENTRE{LAMP_SIZE_PX / 2.0, LAMP_SIZE_PX / 2.0};
+
+void draw_lamp_rim(cairo_t* cr) {
+    cairo_pattern_t* rim = cairo_pattern_create_linear(0.0, 0.0, LAMP_SIZE_PX, LAMP_SIZE_PX);
+    cairo_pattern_add_color_stop_rgb(rim, 0.0, 0.62, 0.62, 0.64);
+    cairo_pattern_add_color_stop_rgb(rim, 1.0, 0.14, 0.14, 0.16);
+    cairo_new_path(cr);
+    cairo_arc(cr, LAMP_CENTRE.x, LAMP_CENTRE.y, LAMP_RIM_RADIUS_PX, 0.0, 6.2832);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, LAMP_CENTRE.x, LAMP_CENTRE.y, LAMP_LENS_RADIUS_PX + 1.0, 6.2832, 0.0);
+    cairo_set_source(cr, rim);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rim);
+}
+
+// A domed lens: a brighter spot at the upper left.
+void draw_lens(cairo_t* cr, Rgb colour, Rgb highlight) {
+    fill_circle(cr, LAMP_CENTRE, LAMP_LENS_RADIUS_PX + 1.0, paint::drawn_black);
+    cairo_pattern_t* dome = cairo_pattern_create_radial(LAMP_CENTRE.x - 3.0, LAMP_CENTRE.y - 3.0, 0.5, LAMP_CENTRE.x,
+                                                        LAMP_CENTRE.y, LAMP_LENS_RADIUS_PX);
+    cairo_pattern_add_color_stop_rgb(dome, 0.0, highlight.r / 255.0, highlight.g / 255.0, highlight.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(dome, 1.0, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
+    cairo_new_path(cr);
+    cairo_arc(cr, LAMP_CENTRE.x, LAMP_CENTRE.y, LAMP_LENS_RADIUS_PX, 0.0, 6.2832);
+    cairo_set_source(cr, dome);
+    cairo_fill(cr);
+    cairo_pattern_destroy(dome);
+}
+
+void draw_unlit_lamp(cairo_t* cr) {
+    draw_lamp_rim(cr);
+    draw_lens(cr, paint::lens_unlit, {150, 60, 56});
+}
+
+void draw_lamp_off(cairo_t* cr) { draw_lamp_rim(cr); }
+
+void draw_lamp_lit(cairo_t* cr) {
+    draw_lamp_rim(cr);
+    draw_lens(cr, paint::lens_lit, {255, 214, 200});
+}
+
+void draw_unlit_lamps_beneath(cairo_t* cr) {
+    set_colour(cr, paint::dial);
+    cairo_paint(cr);
+    draw_unlit_lamp(cr);
+}
+
+void draw_lamp_at(cairo_t* cr, PixelPoint position) {
+    cairo_save(cr);
+    cairo_translate(cr, position.x, position.y);
+    draw_unlit_lamp(cr);
+    cairo_restore(cr);
+}
+
+void draw_bezel(cairo_t* cr) { bezel_ring(cr, DIAL_CENTRE, DIAL_RADIUS_PX, BEZEL_OUTER_RADIUS_PX); }
+
+void draw_bezel_with_screws(cairo_t* cr) {
+    draw_bezel(cr);
+    for (Corner corner : ALL_CORNERS) corner_screw(cr, corner, 11.0, 5.5);
+}
+
+void draw_face(cairo_t* cr) {
+    fill_case_front(cr);
+    draw_bezel(cr);
+    dial_disc(cr, DIAL_CENTRE, DIAL_RADIUS_PX);
+
+    constexpr double outer = MARK_OUTER_RADIUS_PX;
+    scale_band(cr, SUCTION_SCALE, GREEN_FROM_INHG, GREEN_TO_INHG, outer, outer + 5.0, paint::band_green);
+    for (int tenths = 30; tenths <= 60; tenths += 5) {
+        const bool long_mark = tenths % 10 == 0;
+        scale_mark(cr, SUCTION_SCALE, tenths / 10.0, outer - (long_mark ? 13.0 : 7.0), outer, long_mark ? 2.6 : 1.6,
+                   paint::marking);
+        if (long_mark) {
+            centred_text(cr, SUCTION_SCALE.at(tenths / 10.0, outer - 23.0), std::to_string(tenths / 10),
+                         Typeface::figures, 15.0, paint::marking);
+        }
+    }
+    centred_text(cr, {DIAL_CENTRE.x, 73.0}, "SUCTION", Typeface::legend_bold, 9.0, paint::marking);
+    centred_text(cr, {DIAL_CENTRE.x, 83.0}, "IN HG", Typeface::legend, 7.0, paint::legend);
+    centred_text(cr, {DIAL_CENTRE.x, 123.0}, "RED = INOP", Typeface::legend, 8.0, paint::legend);
+
+    draw_lamp_at(cr, LEFT_LAMP_POSITION);
+    draw_lamp_at(cr, RIGHT_LAMP_POSITION);
+    const double lamp_middle_y = LEFT_LAMP_POSITION.y + LAMP_SIZE_PX / 2.0;
+    centred_text(cr, {LEFT_LAMP_POSITION.x - 9.0, lamp_middle_y}, "L", Typeface::legend_bold, 10.0, paint::marking);
+    centred_text(cr, {RIGHT_LAMP_POSITION.x + LAMP_SIZE_PX + 9.0, lamp_middle_y}, "R", Typeface::legend_bold, 10.0,
+                 paint::marking);
+    centred_text(cr, {DIAL_CENTRE.x, 172.0}, "SOURCE", Typeface::legend_bold, 9.0, paint::marking);
+}
+
+void draw_needle(cairo_t* cr) {
+    const Point pivot = centre_of(SUCTION_NEEDLE_REFERENCE);
+    constexpr double tip_x = 80.0;
+    fill_polygon(cr,
+                 {{pivot.x, pivot.y - 2.6}, {tip_x - 12.0, pivot.y - 1.5}, {tip_x, pivot.y}, {tip_x - 12.0, pivot.y + 1.5},
+                  {pivot.x, pivot.y + 2.6}},
+                 paint::marking);
+    fill_circle(cr, pivot, 10.5, paint::hub_dark);
+    fill_circle(cr, pivot, 6.0, paint::hub_grey);
+}
+
+}  // namespace
+
+void add_suction_art(ModuleArtwork& engine) {
+    engine.bitmaps.push_back({200, "suction_face.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_face, {}});
+    engine.bitmaps.push_back({210, "suction_needle.bmp", 80, 24, draw_needle, dial_paint_backdrop});
+    engine.bitmaps.push_back({220, "suction_lamp_off.bmp", LAMP_SIZE_PX, LAMP_SIZE_PX, draw_lamp_off,
+                              draw_unlit_lamps_beneath});
+    engine.bitmaps.push_back({221, "suction_lamp_lit.bmp", LAMP_SIZE_PX, LAMP_SIZE_PX, draw_lamp_lit,
+                              draw_unlit_lamps_beneath});
+    engine.bitmaps.push_back({230, "suction_bezel_ns.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_bezel, draw_face});
+    engine.bitmaps.push_back(
+        {240, "suction_bezel_ws.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_bezel_with_screws, draw_face});
+
+    const auto view = [](const char* name, unsigned left_lamp, unsigned right_lamp, double inhg) {
+        return GaugeView{name,
+                         {{200, {0, 0}, {}},
+                          {left_lamp, LEFT_LAMP_POSITION, {}},
+                          {right_lamp, RIGHT_LAMP_POSITION, {}},
+                          {210, SUCTION_NEEDLE_POSITION, NeedleTurn{SUCTION_NEEDLE_REFERENCE, SUCTION_TABLE, inhg}},
+                          {240, {0, 0}, {}}}};
+    };
+    engine.views.push_back(view("Suction_Indicator_2_WS_5_lamps_off", 220, 220, 5.0));
+    engine.views.push_back(view("Suction_Indicator_1_WS_3.5_lamps_lit", 221, 221, 3.5));
+    engine.views.push_back(view("Suction_Indicator_2_NS_0_left_lit", 221, 220, 0.0));
+}
+
+}  // namespace artgen

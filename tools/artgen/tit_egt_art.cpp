@@ -1,0 +1,190 @@
+// Bitmaps of "TIT_EGT_Indicator_F" and "TIT_EGT_Indicator_C": the °F face (10), the °C
+// face (20), the needle both use twice (30) and the bezel (40).
+//
+// Each needle's arc lies on a circle about that needle's position, so the right arc (TIT)
+// curves about the left pivot and the left arc (EGT) about the right one.
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dial.h"
+#include "engine_art.h"
+#include "engine_tables.h"
+#include "paint.h"
+
+namespace artgen {
+
+namespace {
+
+using namespace engine;
+
+constexpr int FACE_WIDTH_PX = 306;
+constexpr int FACE_HEIGHT_PX = 300;
+// The round dial sits midway between the two arcs; the case extends to the lower right
+// for the probe selector.
+constexpr Point DIAL_CENTRE{138.0, 140.5};
+constexpr double DIAL_RADIUS_PX = 124.0;
+constexpr double BEZEL_OUTER_RADIUS_PX = 137.5;
+constexpr Point SELECTOR_CENTRE{266.0, 257.0};
+constexpr double SELECTOR_FIRST_POSITION_DEG = 270.0;
+
+// Radii about each needle's own position. The needle's tip reaches 125 px.
+constexpr double MARK_OUTER_RADIUS_PX = 126.0;
+constexpr double LONG_MARK_PX = 13.0;
+constexpr double SHORT_MARK_PX = 7.0;
+
+struct LabelledMark {
+    double value;
+    const char* figure;  // empty for an unlabelled mark
+};
+
+struct TitEgtFace {
+    std::span<const CalibrationRow> tit_table;
+    std::span<const CalibrationRow> egt_table;
+    std::vector<LabelledMark> tit_long_marks;  // short marks stand halfway between
+    double egt_low;
+    double egt_high;
+    int egt_divisions;  // long marks at every other division
+    const char* degree_unit;
+};
+
+// TIT normal range and limit, in the tables' values, the same on both faces.
+constexpr double TIT_GREEN_FROM = 1400.0;
+constexpr double TIT_RED_LINE = 1750.0;
+
+TitEgtFace fahrenheit_face() {
+    return {TIT_TABLE_F,
+            EGT_TABLE_F,
+            {{1300, ""}, {1400, "14"}, {1500, "15"}, {1600, "16"}, {1700, "17"}, {1800, ""}},
+            1300,
+            1800,
+            20,
+            "°F"};
+}
+
+// A face reading r hundred °C stands at the value 1.8 r hundred.
+TitEgtFace celsius_face() {
+    return {TIT_TABLE_C, EGT_TABLE_C, {{1260, "7"}, {1440, "8"}, {1620, "9"}, {1800, ""}}, 1260, 1800, 12, "°C"};
+}
+
+void draw_tit_arc(cairo_t* cr, const TitEgtFace& face) {
+    const Scale scale{TIT_NEEDLE_POSITION, face.tit_table};
+    scale_band(cr, scale, TIT_GREEN_FROM, TIT_RED_LINE, MARK_OUTER_RADIUS_PX, MARK_OUTER_RADIUS_PX + 5.0,
+               paint::band_green);
+    const auto& marks = face.tit_long_marks;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        scale_mark(cr, scale, marks[i].value, MARK_OUTER_RADIUS_PX - LONG_MARK_PX, MARK_OUTER_RADIUS_PX, 2.6,
+                   paint::marking);
+        if (*marks[i].figure != '\0') {
+            centred_text(cr, scale.at(marks[i].value, MARK_OUTER_RADIUS_PX + 13.0), marks[i].figure,
+                         Typeface::figures, 17.0, paint::marking);
+        }
+        if (i + 1 < marks.size()) {
+            scale_mark(cr, scale, (marks[i].value + marks[i + 1].value) / 2.0, MARK_OUTER_RADIUS_PX - SHORT_MARK_PX,
+                       MARK_OUTER_RADIUS_PX, 1.8, paint::marking);
+        }
+    }
+    scale_mark(cr, scale, TIT_RED_LINE, MARK_OUTER_RADIUS_PX - LONG_MARK_PX - 2.0, MARK_OUTER_RADIUS_PX + 7.0, 3.0,
+               paint::limit_red);
+}
+
+void draw_egt_arc(cairo_t* cr, const TitEgtFace& face) {
+    const Scale scale{EGT_NEEDLE_POSITION, face.egt_table};
+    const double division = (face.egt_high - face.egt_low) / face.egt_divisions;
+    for (int i = 0; i <= face.egt_divisions; ++i) {
+        const bool long_mark = i % 2 == 0;
+        scale_mark(cr, scale, face.egt_low + i * division,
+                   MARK_OUTER_RADIUS_PX - (long_mark ? LONG_MARK_PX : SHORT_MARK_PX), MARK_OUTER_RADIUS_PX,
+                   long_mark ? 2.6 : 1.8, paint::marking);
+    }
+}
+
+void draw_selector_knob(cairo_t* cr) {
+    cairo_pattern_t* body = cairo_pattern_create_radial(SELECTOR_CENTRE.x - 5.0, SELECTOR_CENTRE.y - 5.0, 2.0,
+                                                        SELECTOR_CENTRE.x, SELECTOR_CENTRE.y, 15.0);
+    cairo_pattern_add_color_stop_rgb(body, 0.0, 0.36, 0.36, 0.38);
+    cairo_pattern_add_color_stop_rgb(body, 1.0, 0.09, 0.09, 0.10);
+    // A fluted rim: twenty ridges around the grip.
+    for (int ridge = 0; ridge < 20; ++ridge) {
+        radial_mark(cr, SELECTOR_CENTRE, ridge * 18.0, 11.5, 15.0, 2.4, {92, 92, 98});
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, SELECTOR_CENTRE.x, SELECTOR_CENTRE.y, 13.0, 0.0, 6.2832);
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+    // The index points at EGT, the first position.
+    radial_mark(cr, SELECTOR_CENTRE, SELECTOR_FIRST_POSITION_DEG, 3.0, 12.5, 2.2, paint::marking);
+}
+
+void draw_selector_legends(cairo_t* cr) {
+    // EGT, the first position, then the six cylinders clockwise at 30 degree steps.
+    centred_text(cr, polar(SELECTOR_CENTRE, SELECTOR_FIRST_POSITION_DEG, 28.0), "EGT", Typeface::legend_bold, 8.0,
+                 paint::marking);
+    for (int cylinder = 1; cylinder <= 6; ++cylinder) {
+        centred_text(cr, polar(SELECTOR_CENTRE, SELECTOR_FIRST_POSITION_DEG + 30.0 * cylinder, 23.0),
+                     std::to_string(cylinder), Typeface::legend_bold, 9.0, paint::marking);
+    }
+}
+
+void draw_case(cairo_t* cr) {
+    bezel_ring(cr, DIAL_CENTRE, DIAL_RADIUS_PX, BEZEL_OUTER_RADIUS_PX);
+    for (Corner corner : ALL_CORNERS) corner_screw(cr, corner, 13.0, 6.5);
+    draw_selector_knob(cr);
+}
+
+void draw_face(cairo_t* cr, const TitEgtFace& face) {
+    fill_case_front(cr);
+    draw_selector_legends(cr);
+    dial_disc(cr, DIAL_CENTRE, DIAL_RADIUS_PX);
+    draw_egt_arc(cr, face);
+    draw_tit_arc(cr, face);
+
+    const std::string unit = face.degree_unit;
+    centred_text(cr, {119.0, 84.0}, "EGT", Typeface::legend_bold, 12.0, paint::marking);
+    centred_text(cr, {119.0, 99.0}, "25" + unit, Typeface::legend, 9.0, paint::legend);
+    centred_text(cr, {119.0, 110.0}, "PER DIV", Typeface::legend, 9.0, paint::legend);
+    centred_text(cr, {157.0, 84.0}, "TIT", Typeface::legend_bold, 12.0, paint::marking);
+    centred_text(cr, {157.0, 99.0}, unit, Typeface::legend, 9.0, paint::legend);
+    centred_text(cr, {157.0, 110.0}, "× 100", Typeface::legend, 9.0, paint::legend);
+    centred_text(cr, {138.0, 200.0}, "TEMP", Typeface::legend_bold, 10.0, paint::legend);
+    draw_case(cr);
+}
+
+void draw_fahrenheit_face(cairo_t* cr) { draw_face(cr, fahrenheit_face()); }
+void draw_celsius_face(cairo_t* cr) { draw_face(cr, celsius_face()); }
+
+void draw_needle(cairo_t* cr) {
+    const Point pivot = centre_of(TIT_EGT_NEEDLE_REFERENCE);
+    constexpr double tip_x = 175.0;
+    fill_polygon(cr,
+                 {{2.0, pivot.y - 3.0}, {pivot.x, pivot.y - 2.2}, {tip_x - 14.0, pivot.y - 1.4}, {tip_x, pivot.y},
+                  {tip_x - 14.0, pivot.y + 1.4}, {pivot.x, pivot.y + 2.2}, {2.0, pivot.y + 3.0}},
+                 paint::marking);
+    fill_circle(cr, pivot, 6.5, paint::hub_dark);
+    fill_circle(cr, pivot, 4.0, paint::hub_grey);
+}
+
+}  // namespace
+
+void add_tit_egt_art(ModuleArtwork& engine) {
+    engine.bitmaps.push_back({10, "tit_egt_face_f.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX, draw_fahrenheit_face, {}});
+    engine.bitmaps.push_back({20, "tit_egt_face_c.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX, draw_celsius_face, {}});
+    engine.bitmaps.push_back({30, "tit_egt_needle.bmp", 175, 16, draw_needle, dial_paint_backdrop});
+    engine.bitmaps.push_back({40, "tit_egt_bezel.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX, draw_case,
+                              draw_fahrenheit_face});
+
+    const auto view = [](const char* name, unsigned face, std::span<const CalibrationRow> tit,
+                         std::span<const CalibrationRow> egt, double tit_value, double egt_value) {
+        return GaugeView{name,
+                         {{face, {0, 0}, {}},
+                          {30, TIT_NEEDLE_POSITION, NeedleTurn{TIT_EGT_NEEDLE_REFERENCE, tit, tit_value}},
+                          {30, EGT_NEEDLE_POSITION, NeedleTurn{TIT_EGT_NEEDLE_REFERENCE, egt, egt_value}},
+                          {40, {0, 0}, {}}}};
+    };
+    engine.views.push_back(view("TIT_EGT_Indicator_F_1550_1400", 10, TIT_TABLE_F, EGT_TABLE_F, 1550, 1400));
+    engine.views.push_back(view("TIT_EGT_Indicator_C_1440_1620", 20, TIT_TABLE_C, EGT_TABLE_C, 1440, 1620));
+}
+
+}  // namespace artgen
