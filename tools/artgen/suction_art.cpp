@@ -50,7 +50,8 @@ void draw_lens(cairo_t* cr, Rgb colour, Rgb highlight) {
     cairo_pattern_t* dome = cairo_pattern_create_radial(LAMP_CENTRE.x - 3.0, LAMP_CENTRE.y - 3.0, 0.5, LAMP_CENTRE.x,
                                                         LAMP_CENTRE.y, LAMP_LENS_RADIUS_PX);
     cairo_pattern_add_color_stop_rgb(dome, 0.0, highlight.r / 255.0, highlight.g / 255.0, highlight.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(dome, 1.0, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(dome, 0.5, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(dome, 1.0, colour.r * 0.7 / 255.0, colour.g * 0.7 / 255.0, colour.b * 0.7 / 255.0);
     cairo_new_path(cr);
     cairo_arc(cr, LAMP_CENTRE.x, LAMP_CENTRE.y, LAMP_LENS_RADIUS_PX, 0.0, 6.2832);
     cairo_set_source(cr, dome);

@@ -1,0 +1,126 @@
+// Every bitmap a module's resource script names is there, in the form and at the size its
+// gauges are laid out for, and the script names exactly the module's bitmaps.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bmp_reader.h"
+
+namespace {
+
+const std::filesystem::path RESOURCES{RESOURCES_DIR};
+
+enum class Drawn { background, over_others };  // over others, black is see-through
+
+struct ExpectedBitmap {
+    unsigned id;
+    int width_px;
+    int height_px;
+    Drawn drawn;
+};
+
+struct Module {
+    const char* folder;
+    const char* script;
+    std::vector<ExpectedBitmap> bitmaps;
+};
+
+const Module AIRSPEED{"velmora",
+                      "velmora.rc",
+                      {
+                          // id     size        role
+                          {4096, 302, 302, Drawn::background},   // dial face with the speed scale
+                          {8192, 166, 11, Drawn::over_others},   // needle, pivot (33, 5)
+                          {12288, 302, 302, Drawn::over_others}, // overlay with the range arcs
+                      }};
+
+const Module ENGINE{"engine",
+                    "Brisel_Engine.rc",
+                    {
+                        {10, 306, 300, Drawn::background},  // TIT/EGT face, °F
+                        {20, 306, 300, Drawn::background},  // TIT/EGT face, °C
+                        {30, 175, 16, Drawn::over_others},  // TIT/EGT needle
+                        {40, 306, 300, Drawn::over_others}, // TIT/EGT bezel
+                        {50, 300, 164, Drawn::background},  // cylinder-head and oil face
+                        {70, 75, 8, Drawn::over_others},    // bar pointer
+                        {80, 300, 164, Drawn::over_others}, // frame with rivets
+                        {100, 270, 270, Drawn::background}, // EGT face
+                        {110, 135, 10, Drawn::over_others}, // EGT needle
+                        {120, 270, 270, Drawn::over_others},// EGT bezel, no screws
+                        {130, 270, 270, Drawn::over_others},// EGT bezel, two screws
+                        {140, 300, 300, Drawn::background}, // manifold pressure and fuel flow face
+                        {150, 118, 22, Drawn::over_others}, // manifold pressure needle M
+                        {160, 110, 22, Drawn::over_others}, // fuel flow needle FF
+                        {170, 300, 300, Drawn::over_others},// bezel ring, no screws
+                        {180, 300, 300, Drawn::over_others},// bezel ring, four screws
+                        {200, 200, 200, Drawn::background}, // suction face with unlit lamps
+                        {210, 80, 24, Drawn::over_others},  // suction needle
+                        {220, 27, 27, Drawn::over_others},  // source lamp off
+                        {221, 27, 27, Drawn::over_others},  // source lamp lit
+                        {230, 200, 200, Drawn::over_others},// bezel ring, no screws
+                        {240, 200, 200, Drawn::over_others},// bezel ring, four screws
+                    }};
+
+void PrintTo(const Module& module, std::ostream* os) { *os << module.folder; }
+
+std::map<unsigned, std::string> script_bitmaps(const Module& module) {
+    std::ifstream script(RESOURCES / module.folder / module.script);
+    EXPECT_TRUE(script) << module.script;
+    const std::regex bitmap_line(R"re(^\s*(\d+)\s+BITMAP\s+"([^"]+)")re");
+    std::map<unsigned, std::string> files;
+    std::string line;
+    while (std::getline(script, line)) {
+        std::smatch m;
+        if (!std::regex_search(line, m, bitmap_line)) continue;
+        EXPECT_TRUE(files.emplace(static_cast<unsigned>(std::stoul(m[1])), m[2]).second) << "id twice: " << line;
+    }
+    return files;
+}
+
+class BitmapInventory : public ::testing::TestWithParam<Module> {};
+
+TEST_P(BitmapInventory, ScriptNamesExactlyTheModulesBitmaps) {
+    const Module& module = GetParam();
+    std::set<unsigned> expected;
+    for (const auto& b : module.bitmaps) expected.insert(b.id);
+    std::set<unsigned> named;
+    for (const auto& [id, file] : script_bitmaps(module)) named.insert(id);
+    EXPECT_EQ(named, expected);
+}
+
+TEST_P(BitmapInventory, EveryBitmapIsAn8BitPaletteFileOfItsSize) {
+    const Module& module = GetParam();
+    const auto files = script_bitmaps(module);
+    for (const ExpectedBitmap& expected : module.bitmaps) {
+        SCOPED_TRACE("bitmap " + std::to_string(expected.id));
+        const auto file = files.find(expected.id);
+        if (file == files.end()) {
+            ADD_FAILURE() << "not in " << module.script;
+            continue;
+        }
+        const std::filesystem::path path = RESOURCES / module.folder / file->second;
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        const PaletteBitmap bitmap = read_palette_bmp(path);
+        EXPECT_EQ(bitmap.width_px, expected.width_px);
+        EXPECT_EQ(bitmap.height_px, expected.height_px);
+        if (expected.drawn == Drawn::over_others) {
+            // Black is the see-through colour: only index 0 may carry it.
+            for (std::uint8_t index : bitmap.indices) {
+                if (index != 0 && bitmap.palette[index] == PaletteColour{0, 0, 0}) {
+                    ADD_FAILURE() << "a drawn pixel is pure black, so it would not be seen";
+                    break;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, BitmapInventory, ::testing::Values(AIRSPEED, ENGINE),
+                         [](const auto& info) { return std::string(info.param.folder); });
+
+}  // namespace
