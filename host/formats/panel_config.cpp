@@ -148,7 +148,8 @@ private:
             parts[i] = part.value_or(0);
         }
         if (!valid) {
-            fail(std::string(key) + ": expected 'R,G,B' with each part 0 to 255, got '" + std::string(value) + "'");
+            fail(std::string(key) + ": expected 'R,G,B' with integers from 0 to 255, got '" + std::string(value) +
+                 "'");
         }
         return {parts[0], parts[1], parts[2]};
     }

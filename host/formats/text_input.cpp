@@ -4,18 +4,25 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <ios>
 #include <iterator>
+#include <system_error>
 
 #include "host/formats/format_error.h"
 
 namespace panelhost::formats {
 
 std::string read_text_file(const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) throw FormatError(path.string(), 0, "is a folder, not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FormatError(path.string(), 0, "cannot open the file");
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw FormatError(path.string(), 0, "cannot read the file");
-    return text;
+    try {
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    } catch (const std::ios_base::failure&) {
+        // The stream buffer reports read errors by throwing, whatever the stream's mask.
+        throw FormatError(path.string(), 0, "cannot read the file");
+    }
 }
 
 std::vector<std::string_view> split_lines(std::string_view text) {

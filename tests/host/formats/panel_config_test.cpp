@@ -151,7 +151,7 @@ const MalformedCase malformed_cases[] = {
     {"unclosed section", "[Window00\n", 1, "expected '[section]'"},
     {"window given twice", "[Window00]\n[Window01]\n[window00]\n", 3, "[window00]: already given on line 1"},
     {"colour with two parts", "[Window00]\nbackground_color=255,0\n", 2, "background_color: expected 'R,G,B'"},
-    {"colour part above 255", "[Window00]\nbackground_color=256,0,0\n", 2, "expected 'R,G,B' with each part 0 to 255"},
+    {"colour part above 255", "[Window00]\nbackground_color=256,0,0\n", 2, "with integers from 0 to 255"},
     {"size with one part", "[Window00]\nsize=640\n", 2, "size: expected 'W,H' with positive integers, got '640'"},
     {"size of zero", "[Window00]\nsize_mm=0,10\n", 2, "size_mm: expected 'W,H'"},
     {"size in both spellings", "[Window00]\nsize=1,2\nsize_mm=3,4\n", 3,

@@ -255,14 +255,17 @@ TEST_F(ScenarioFiles, FaultsInTheTrackFileNameThatFile) {
     }
 }
 
-TEST_F(ScenarioFiles, MissingTrackFileIsNamed) {
-    fs::path json = write("runs/lost.json", R"({"duration_s": 1, "tracks": "nowhere.csv"})");
-    try {
-        read_scenario(json);
-        FAIL() << "no error";
-    } catch (const FormatError& error) {
-        EXPECT_EQ(fs::path(error.file()), folder_ / "runs" / "nowhere.csv");
-        EXPECT_EQ(error.line(), 0);
+TEST_F(ScenarioFiles, UnreadableTrackFileIsNamed) {
+    const char* const tracks[] = {"nowhere.csv", ".", ""};
+    for (const char* track : tracks) {
+        fs::path json = write("runs/lost.json", std::string(R"({"duration_s": 1, "tracks": ")") + track + "\"}");
+        try {
+            read_scenario(json);
+            ADD_FAILURE() << track << ": no error";
+        } catch (const FormatError& error) {
+            EXPECT_EQ(fs::path(error.file()), folder_ / "runs" / track) << track;
+            EXPECT_EQ(error.line(), 0) << track;
+        }
     }
 }
 
