@@ -20,12 +20,12 @@ namespace panelhost {
 class TokenStore;
 
 struct PlacementRequest {
-    std::string id;
-    std::string module;  // a loaded module's name; empty when exactly one is loaded
-    std::string gauge;
-    PIXPOINT position{0, 0};        // panel pixels
-    std::optional<PIXPOINT> size;   // panel pixels; the background's size when none
-    std::optional<std::string> parameters;  // none leaves the header's field as stored
+    std::string id = {};
+    std::string module = {};  // a loaded module's name; empty when exactly one is loaded
+    std::string gauge = {};
+    PIXPOINT position = {0, 0};           // panel pixels
+    std::optional<PIXPOINT> size = {};    // panel pixels; the background's size when none
+    std::optional<std::string> parameters = {};  // none leaves the header's field as stored
 };
 
 // Records of one placement and their host state. Every use of the records happens in

@@ -1,0 +1,70 @@
+#include "host/engine/element_display.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace panelhost {
+namespace {
+
+struct IconCase {
+    std::string region;
+    FLOAT64 value;
+    FLOAT64 scale;
+    SINT32 offset;
+    SINT32 frames;
+    std::optional<SINT32> expected;
+};
+
+TEST(IconFrame, HidesBelowZeroAndHoldsAtTheLastFrame) {
+    const std::vector<IconCase> cases = {
+        {"-1 hides", -1, 1, 0, 2, std::nullopt},
+        {"far below hides", -40, 1, 0, 2, std::nullopt},
+        {"not a number hides", std::nan(""), 1, 0, 2, std::nullopt},
+        {"a fraction above -1 cuts toward zero to frame 0", -0.5, 1, 0, 2, 0},
+        {"0 is the first frame", 0, 1, 0, 2, 0},
+        {"one-frame icon: 0 shows its frame", 0, 1, 0, 1, 0},
+        {"one-frame icon: 1 shows its frame too", 1, 1, 0, 1, 0},
+        {"past the last frame holds at the last", 7, 1, 0, 3, 2},
+        {"scale and offset pick the frame", 1.5, 2, 1, 5, 4},
+    };
+    for (const IconCase& c : cases) EXPECT_EQ(icon_frame(c.value, c.scale, c.offset, c.frames), c.expected) << c.region;
+}
+
+struct MovingCase {
+    std::string region;
+    FLOAT64 value;
+    FLOAT64 min;
+    FLOAT64 max;
+    FLOAT64 expected_px;
+};
+
+TEST(MovingImageOffset, RunsFromMinimumToMaximumEitherWay) {
+    constexpr FLOAT64 travel_px = 20;
+    const std::vector<MovingCase> cases = {
+        {"at the minimum", 0, 0, 360, 0},
+        {"a quarter along", 90, 0, 360, 5},
+        {"at the maximum", 360, 0, 360, 20},
+        {"beyond the maximum holds", 400, 0, 360, 20},
+        {"below the minimum holds", -10, 0, 360, 0},
+        {"reversed: at its minimum (360)", 360, 360, 0, 0},
+        {"reversed: a quarter along from 360", 270, 360, 0, 5},
+        {"reversed: the value that starts the forward one ends it", 0, 360, 0, 20},
+        {"no range stays put", 5, 3, 3, 0},
+    };
+    for (const MovingCase& c : cases) {
+        EXPECT_DOUBLE_EQ(moving_image_offset_px(c.value, c.min, c.max, travel_px), c.expected_px) << c.region;
+    }
+}
+
+TEST(SpriteAngle, IsTheRotationInDegreesClockwise) {
+    EXPECT_DOUBLE_EQ(sprite_angle_deg(std::numbers::pi / 2), 90.0);
+    EXPECT_DOUBLE_EQ(sprite_angle_deg(-std::numbers::pi / 2), 270.0);
+    EXPECT_DOUBLE_EQ(sprite_angle_deg(0.0), 0.0);
+}
+
+}  // namespace
+}  // namespace panelhost

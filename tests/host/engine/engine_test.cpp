@@ -1,0 +1,269 @@
+#include "host/engine/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace panelhost {
+namespace {
+
+// What the test gauges send (see test_gauges/test_gauges.cpp).
+constexpr UINT32 EVENT_INSTALL_EXTRA = 0x11000;
+constexpr UINT32 EVENT_PRE_KILL = 0x11001;
+constexpr UINT32 EVENT_POINT = 0x11002;
+constexpr UINT32 EVENT_FLAGS = 0x11003;
+constexpr UINT32 EVENT_PARAMETERS = 0x11004;
+constexpr UINT32 EVENT_REPEAT_AREA = 0x11100;
+constexpr UINT32 EVENT_WHOLE_GAUGE = 0x11200;
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() { engine.load(TEST_GAUGES_MODULE); }
+
+    const Placement& place(const std::string& gauge, const std::string& id,
+                           std::optional<std::string> parameters = std::nullopt) {
+        return engine.place({.id = id, .gauge = gauge, .parameters = std::move(parameters)});
+    }
+
+    const ElementDisplay& element(const std::string& id, const std::string& row) {
+        for (const ElementDisplay& e : engine.placement(id).elements()) {
+            if (e.row == row) return e;
+        }
+        throw std::logic_error("no row " + row);
+    }
+
+    template <typename Shows>
+    const Shows& shows(const std::string& id, const std::string& row) {
+        return std::get<Shows>(element(id, row).shows);
+    }
+
+    std::vector<UINT32> events_of(UINT32 event) {
+        std::vector<UINT32> values;
+        for (const KeyEventRecord& e : engine.take_key_events()) {
+            if (e.event == event) values.push_back(e.value);
+        }
+        return values;
+    }
+
+    Engine engine;
+};
+
+TEST_F(EngineTest, TwoPlacementsOfOneGaugeKeepTheirOwnRecords) {
+    place("Sharing", "engine1");
+    place("Sharing", "engine2", "2");  // its gauge callback moves it to token 101
+    engine.tokens().set(100, 10);
+    engine.tokens().set(101, 20);
+    engine.update();
+    EXPECT_EQ(element("engine1", "1.1").tokens, std::vector<SINT32>{100});
+    EXPECT_EQ(element("engine2", "1.1").tokens, std::vector<SINT32>{101});
+    EXPECT_DOUBLE_EQ(shows<NeedleShows>("engine1", "1.1").angle_deg, 10.0);
+    EXPECT_DOUBLE_EQ(shows<NeedleShows>("engine2", "1.1").angle_deg, 20.0);
+    // The string callback writes through the module's own static record.
+    EXPECT_EQ(shows<StringShows>("engine1", "1.2").text, "10");
+    EXPECT_EQ(shows<StringShows>("engine2", "1.2").text, "20");
+
+    // Between calls the module's records are back as stored.
+    const ModuleGauge& sharing = engine.modules()[0]->gauges()[0];
+    EXPECT_EQ(reinterpret_cast<const ELEMENT_NEEDLE*>(sharing.elements[1].record)->source.id, 100);
+
+    engine.kill("engine2");
+    engine.tokens().set(100, 30);
+    engine.update();
+    EXPECT_EQ(shows<StringShows>("engine1", "1.2").text, "30");
+}
+
+TEST_F(EngineTest, TheGaugeCallbackGetsTheModuleHandleAndTheParameterText) {
+    place("Sharing", "none");
+    place("Sharing", "empty", "");
+    const auto module_handle = static_cast<UINT32>(reinterpret_cast<std::uintptr_t>(engine.modules()[0]->handle()));
+    const std::vector<KeyEventRecord> events = engine.take_key_events();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].event, EVENT_INSTALL_EXTRA);
+    EXPECT_EQ(events[0].value, module_handle);
+    EXPECT_EQ(events[0].placement, "none");
+    EXPECT_EQ(events[1].event, EVENT_PARAMETERS);
+    EXPECT_EQ(events[1].value, 1u);  // no text: the field as the module stored it
+    EXPECT_EQ(events[3].value, 2u);  // "": the host's own empty text
+    EXPECT_EQ(events[3].placement, "empty");
+
+    engine.kill("none");
+    EXPECT_EQ(events_of(EVENT_PRE_KILL), std::vector<UINT32>{0});
+}
+
+TEST_F(EngineTest, APlacementStartsAtRestUntilItsFirstUpdate) {
+    engine.tokens().set(100, 10);
+    const Placement& placement = place("Sharing", "a");
+    EXPECT_FALSE(placement.updated());
+    EXPECT_EQ(placement.box().width, 40);  // the background's size
+    EXPECT_EQ(placement.box().height, 20);
+    EXPECT_DOUBLE_EQ(shows<NeedleShows>("a", "1.1").angle_deg, 0.0);
+    EXPECT_EQ(shows<StringShows>("a", "1.2").text, "");
+    engine.update();
+    EXPECT_TRUE(placement.updated());
+    EXPECT_DOUBLE_EQ(shows<NeedleShows>("a", "1.1").angle_deg, 10.0);
+}
+
+TEST_F(EngineTest, MovingImagesRunAcrossTheirRangeEitherWay) {
+    place("Elements", "e");
+    struct Case {
+        FLOAT64 value;
+        FLOAT64 forward_px;
+        FLOAT64 reversed_px;
+    };
+    // The strip is 30 px wide behind a 10 px mask: 20 px of travel.
+    for (const Case& c : {Case{0, 0, 20}, Case{25, 5, 15}, Case{100, 20, 0}, Case{150, 20, 0}}) {
+        engine.tokens().set(110, c.value);
+        engine.update();
+        EXPECT_DOUBLE_EQ(shows<MovingImageShows>("e", "1.1").offset_x_px, c.forward_px) << c.value;
+        EXPECT_DOUBLE_EQ(shows<MovingImageShows>("e", "1.2").offset_x_px, c.reversed_px) << c.value;
+    }
+}
+
+TEST_F(EngineTest, IconsHideAtMinusOneAndHoldTheLastFrame) {
+    place("Elements", "e");
+    struct Case {
+        FLOAT64 value;
+        std::optional<SINT32> frame;
+    };
+    for (const Case& c : {Case{-1, std::nullopt}, Case{0, 0}, Case{1, 1}, Case{7, 1}}) {
+        engine.tokens().set(111, c.value);
+        engine.update();
+        EXPECT_EQ(shows<IconShows>("e", "1.3").frame, c.frame) << c.value;
+        EXPECT_EQ(element("e", "1.3").visible, c.frame.has_value()) << c.value;
+    }
+}
+
+TEST_F(EngineTest, SlidersAndSpritesScaleTheirValuesAndCallbacksReplaceThem) {
+    place("Elements", "e");
+    engine.tokens().set(112, 4);
+    engine.tokens().set(113, std::numbers::pi / 2);
+    engine.update();
+    const auto& slider = shows<SliderShows>("e", "1.4");
+    EXPECT_DOUBLE_EQ(slider.offset_x_px, 2.0);  // 4 x 0.5
+    EXPECT_DOUBLE_EQ(slider.offset_y_px, 8.0);  // its callback doubles 4, x 1.0
+    EXPECT_EQ(element("e", "1.4").values, (std::vector<FLOAT64>{4.0, 8.0}));
+    const auto& sprite = shows<SpriteShows>("e", "1.5");
+    EXPECT_DOUBLE_EQ(sprite.rotation_rad, -std::numbers::pi / 2);  // scale -1
+    EXPECT_DOUBLE_EQ(sprite.angle_deg, 270.0);
+    EXPECT_DOUBLE_EQ(sprite.texture_scale_x, 1.5);
+    EXPECT_DOUBLE_EQ(sprite.texture_scale_y, 0.5);
+}
+
+TEST_F(EngineTest, ACallbackHidesItsOwnElementWithTheHiddenBit) {
+    place("Elements", "e");
+    engine.tokens().set(115, 1);
+    engine.update();
+    EXPECT_FALSE(element("e", "1.7").visible);
+    EXPECT_TRUE(element("e", "1.7").image_flags & IMAGE_HIDDEN);
+    engine.tokens().set(115, 0);
+    engine.update();
+    EXPECT_TRUE(element("e", "1.7").visible);
+    EXPECT_EQ(shows<StringShows>("e", "1.7").text, "ok");
+}
+
+TEST_F(EngineTest, FailuresActOnTheElementsThatListTheirKey) {
+    place("Elements", "e");
+    const auto angle = [&] { return shows<NeedleShows>("e", "1.6").angle_deg; };
+    engine.tokens().set(114, 50);  // half way from straight up to 3 o'clock
+    engine.update();
+    ASSERT_DOUBLE_EQ(angle(), 45.0);
+
+    engine.set_failure(2, true);  // action 0: frozen
+    engine.tokens().set(114, 100);
+    engine.update();
+    EXPECT_DOUBLE_EQ(angle(), 45.0);
+    engine.set_failure(2, false);
+    engine.update();
+    EXPECT_DOUBLE_EQ(angle(), 90.0);
+
+    engine.set_failure(3, true);  // action 1: hidden, still moving
+    engine.tokens().set(114, 0);
+    engine.update();
+    EXPECT_FALSE(element("e", "1.6").visible);
+    EXPECT_DOUBLE_EQ(angle(), 0.0);
+    engine.set_failure(3, false);
+
+    engine.tokens().set(114, 100);
+    engine.set_failure(4, true);  // action 2: at rest
+    engine.update();
+    EXPECT_DOUBLE_EQ(angle(), 0.0);
+    EXPECT_EQ(element("e", "1.6").values, std::vector<FLOAT64>{0.0});
+    engine.set_failure(4, false);
+    engine.update();
+
+    engine.set_failure(5, true);  // action 3: frozen and dark
+    engine.tokens().set(114, 50);
+    engine.update();
+    EXPECT_DOUBLE_EQ(angle(), 90.0);
+    EXPECT_TRUE(element("e", "1.6").dark);
+    EXPECT_TRUE(element("e", "1.6").visible);
+    EXPECT_FALSE(element("e", "1.1").dark);  // others list no failures
+}
+
+TEST_F(EngineTest, APressPassesTheAreaPointAndThePressFlagAlone) {
+    place("Mouse", "m");
+    const MouseOutcome outcome = engine.mouse("m", MouseAction::press, {10, 5});  // the nested group's top left
+    ASSERT_TRUE(outcome.handler_called);
+    EXPECT_EQ(outcome.record, 2u);
+    EXPECT_EQ(events_of(EVENT_POINT), std::vector<UINT32>{0});
+    engine.mouse("m", MouseAction::press, {12, 7});
+    const auto events = engine.take_key_events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].value, 2000u + 2u);
+    EXPECT_EQ(events[1].event, EVENT_FLAGS);
+    EXPECT_EQ(events[1].value, MOUSE_PRESS);
+    // The handler's area does not ask for repeats.
+    EXPECT_FALSE(engine.mouse("m", MouseAction::repeat, {12, 7}).record.has_value());
+}
+
+TEST_F(EngineTest, AHeldEventAreaThatAsksForRepeatsSendsItsEventAgain) {
+    place("Mouse", "m");
+    engine.update(3);
+    const MouseOutcome press = engine.mouse("m", MouseAction::press, {20, 10});
+    EXPECT_EQ(press.event, EVENT_REPEAT_AREA);
+    EXPECT_EQ(press.flags, MOUSE_PRESS);
+    const MouseOutcome repeat = engine.mouse("m", MouseAction::repeat, {20, 10});
+    EXPECT_EQ(repeat.event, EVENT_REPEAT_AREA);
+    EXPECT_EQ(repeat.flags, MOUSE_PRESS | MOUSE_REPEAT);
+    EXPECT_FALSE(engine.mouse("m", MouseAction::drag, {25, 10}).record.has_value());  // no drags asked for
+    const auto events = engine.take_key_events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].value, 0u);  // the host adds no value of its own
+    EXPECT_DOUBLE_EQ(events[0].time_s, 3.0 / 18.0);
+    EXPECT_EQ(events[0].placement, "m");
+    engine.mouse("m", MouseAction::release, {20, 10});
+    EXPECT_FALSE(engine.mouse("m", MouseAction::repeat, {20, 10}).record.has_value());
+}
+
+TEST_F(EngineTest, DragsCallTheHandlerWithTheCurrentPointEvenOutsideTheArea) {
+    place("Mouse", "m");
+    engine.mouse("m", MouseAction::press, {2, 3});
+    engine.take_key_events();
+    const MouseOutcome drag = engine.mouse("m", MouseAction::drag, {12, 30});
+    EXPECT_TRUE(drag.handler_called);
+    EXPECT_EQ(drag.flags, MOUSE_PRESS | MOUSE_DRAG);
+    EXPECT_EQ(events_of(EVENT_POINT), std::vector<UINT32>{12u * 1000u + 30u});
+    EXPECT_FALSE(engine.mouse("m", MouseAction::repeat, {12, 30}).record.has_value());
+}
+
+TEST_F(EngineTest, HoverReportsCursorAndHelp) {
+    place("Mouse", "m");
+    EXPECT_EQ(engine.hover("m", {20, 10}).cursor, 2);
+    EXPECT_EQ(engine.hover("m", {20, 10}).help_id, 0x1234u);
+    EXPECT_EQ(engine.hover("m", {35, 2}).cursor, 1);
+    EXPECT_EQ(engine.hover("m", {35, 2}).help_id, 0u);
+    EXPECT_EQ(engine.mouse("m", MouseAction::press, {35, 2}).event, EVENT_WHOLE_GAUGE);
+}
+
+TEST_F(EngineTest, RequestsItCannotCarryOutAreRefused) {
+    place("Mouse", "m");
+    EXPECT_THROW(place("Mouse", "m"), RequestError);
+    EXPECT_THROW(engine.kill("nobody"), RequestError);
+    EXPECT_THROW(engine.place({.id = "x", .module = "elsewhere", .gauge = "Mouse"}), RequestError);
+}
+
+}  // namespace
+}  // namespace panelhost

@@ -1,0 +1,91 @@
+#include "host/engine/gauge_module.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/engine/module_error.h"
+
+namespace panelhost {
+namespace {
+
+const std::filesystem::path BROKEN_DIR = BROKEN_MODULE_DIR;
+
+std::filesystem::path text_file() {
+    const auto path = std::filesystem::temp_directory_path() / "panelhost_not_a_module.gau";
+    std::ofstream(path) << "[Window Titles]\nWindow00=Main Panel\n";
+    return path;
+}
+
+struct NotAModuleCase {
+    std::string what;
+    std::filesystem::path file;
+    std::string problem;
+};
+
+TEST(GaugeModule, AFileThatIsNoModuleGivesOneClearError) {
+    const std::vector<NotAModuleCase> cases = {
+        {"a missing file", BROKEN_DIR / "no_such_module.so", "no such file"},
+        {"a text file", text_file(), "not a loadable library"},
+        {"a library without the records", NO_SYMBOLS_LIBRARY, "exports no ImportTable"},
+        {"a bad Linkage id", BROKEN_DIR / "host_test_broken_linkage_id.so", "Linkage module id is 20, not 19"},
+        {"a gauge table without terminator", BROKEN_DIR / "host_test_broken_no_terminator.so", "no terminator within 256"},
+        {"a header version other than 610 or 700", BROKEN_DIR / "host_test_broken_header_version.so", "header version 600"},
+        {"a gauge without a name", BROKEN_DIR / "host_test_broken_null_name.so", "entry 0: no gauge name"},
+    };
+    for (const NotAModuleCase& c : cases) {
+        try {
+            const GaugeModule module(c.file);
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const ModuleError& error) {
+            EXPECT_EQ(error.file(), c.file) << c.what;
+            EXPECT_NE(error.problem().find(c.problem), std::string::npos) << c.what << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.file.string()), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST(GaugeModule, ReadsVelmoraAsStored) {
+    const GaugeModule module(VELMORA_MODULE);
+    EXPECT_EQ(module.name(), "velmora");
+    EXPECT_EQ(module.linkage().module_id, 0x13u);
+    EXPECT_EQ(module.import_table_as_stored()[0].id, 0x0Fu);
+    EXPECT_FALSE(module.import_table_as_stored()[0].pointer_set);
+    ASSERT_EQ(module.gauges().size(), 1u);
+    const ModuleGauge& gauge = module.gauges()[0];
+    EXPECT_EQ(gauge.header->version, 610u);
+    std::vector<std::string> rows;
+    for (const TreeElement& e : gauge.elements) rows.push_back(e.row);
+    EXPECT_EQ(rows, (std::vector<std::string>{"1", "1.1", "1.1.1", "1.1.1.1"}));
+    ASSERT_EQ(module.bitmaps().size(), 3u);
+    EXPECT_EQ(module.bitmaps()[0].id, 4096u);
+    EXPECT_EQ(module.bitmaps()[2].id, 12288u);
+    EXPECT_EQ(module.bitmaps()[1].width, 166);
+    EXPECT_EQ(module.bitmaps()[1].height, 11);
+    const DecodedBitmap* needle = module.bitmap(8192);
+    ASSERT_NE(needle, nullptr);
+    EXPECT_EQ(needle->argb.size(), 166u * 11u);
+    EXPECT_EQ(module.bitmap(1), nullptr);
+}
+
+TEST(GaugeModule, AnUnknownGaugeNameNamesTheFile) {
+    GaugeModule module(VELMORA_MODULE);
+    try {
+        module.gauge("Airspeed");
+        ADD_FAILURE() << "found";
+    } catch (const ModuleError& error) {
+        EXPECT_EQ(error.problem(), "no gauge named \"Airspeed\"");
+    }
+}
+
+TEST(GaugeModule, NumbersEveryRowOfATreeInNextListOrder) {
+    const GaugeModule module(TEST_GAUGES_MODULE);
+    std::vector<std::string> rows;
+    for (const TreeElement& e : module.gauges()[1].elements) rows.push_back(e.row);
+    EXPECT_EQ(rows, (std::vector<std::string>{"1", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7"}));
+}
+
+}  // namespace
+}  // namespace panelhost

@@ -1,0 +1,90 @@
+#include "host/engine/needle_angle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace panelhost {
+namespace {
+
+struct DialCase {
+    std::string region;
+    std::vector<CalibrationRow> rows;  // value, angle of the row's point
+    FLOAT64 value;
+    FLOAT64 expected_deg;  // as shown, [0, 360)
+};
+
+const std::vector<CalibrationRow> QUARTER = {{0, 0}, {10, 90}};
+const std::vector<CalibrationRow> DOUBLED_FIRST = {{0, 30}, {10, 30}, {20, 120}};
+const std::vector<CalibrationRow> DOUBLED_LAST = {{0, 0}, {10, 90}, {20, 90}};
+const std::vector<CalibrationRow> ACROSS_NORTH = {{0, 350}, {10, 80}};          // steps clockwise through 0
+const std::vector<CalibrationRow> HIGH_TO_LOW = {{100, 300}, {0, 60}};          // rising value turns anticlockwise
+const std::vector<CalibrationRow> LONG_WAY = {{-100, 105}, {100, 75}};          // a 330-degree step, as on a VSI
+
+TEST(DialAngle, FollowsTheTableInEveryRegion) {
+    const std::vector<DialCase> cases = {
+        {"on the first row", QUARTER, 0, 0},
+        {"between rows", QUARTER, 5, 45},
+        {"on the last row", QUARTER, 10, 90},
+        {"past the first row, at the first two rows' rate", QUARTER, -5, 315},
+        {"past the last row, at the last two rows' rate", QUARTER, 20, 180},
+        {"doubled first rows hold up to the second row", DOUBLED_FIRST, 5, 30},
+        {"doubled first rows hold past the first end", DOUBLED_FIRST, -50, 30},
+        {"after doubled first rows the table goes on", DOUBLED_FIRST, 15, 75},
+        {"doubled last rows hold between them", DOUBLED_LAST, 15, 90},
+        {"doubled last rows hold past the last end", DOUBLED_LAST, 1000, 90},
+        {"a step through straight up stays clockwise", ACROSS_NORTH, 5, 35},
+        {"high to low: half way", HIGH_TO_LOW, 50, 0},
+        {"high to low: rising from the low row turns anticlockwise", HIGH_TO_LOW, 10, 48},
+        {"high to low: past the high end", HIGH_TO_LOW, 150, 240},
+        {"a long-way-round step passes the far side", LONG_WAY, 0, 270},
+        {"a long-way-round step, a quarter along", LONG_WAY, -50, 187.5},
+        {"no table: the value in degrees, clockwise", {}, 30, 30},
+        {"no table: a negative value turns anticlockwise", {}, -30, 330},
+        {"no table: past a full turn", {}, 725, 5},
+        {"one row points at it whatever the value", {{50, 200}}, -1e6, 200},
+    };
+    for (const DialCase& c : cases) {
+        EXPECT_NEAR(normalized_angle_deg(dial_angle_deg(c.rows, c.value)), c.expected_deg, 1e-9) << c.region;
+    }
+}
+
+TEST(DialAngle, IsContinuousAcrossAFullTurn) {
+    // The unwrapped angle grows on past 360, so a sweep can follow it without jumping.
+    const std::vector<CalibrationRow> rows = {{0, 270}, {10, 0}, {20, 90}};
+    EXPECT_NEAR(dial_angle_deg(rows, 15), 405, 1e-9);
+}
+
+struct SweepCase {
+    std::string region;
+    FLOAT64 shown_deg;
+    FLOAT64 goal_deg;
+    SINT32 max_degrees_per_tick;
+    FLOAT64 expected_deg;
+};
+
+TEST(SweptAngle, TurnsAtMostTheLimitPerUpdate) {
+    const std::vector<SweepCase> cases = {
+        {"far ahead: one limit clockwise", 0, 30, 6, 6},
+        {"far behind: one limit anticlockwise", 0, -30, 6, -6},
+        {"within the limit: all the way", 0, 4, 6, 4},
+        {"no limit: all the way", 0, 300, 0, 300},
+        {"unwrapped past 360: on along the dial, not back", 350, 370, 6, 356},
+    };
+    for (const SweepCase& c : cases) {
+        EXPECT_DOUBLE_EQ(swept_angle_deg(c.shown_deg, c.goal_deg, c.max_degrees_per_tick), c.expected_deg) << c.region;
+    }
+}
+
+TEST(PointAngle, IsClockwiseFromStraightUpInScreenPixels) {
+    const PIXPOINT pivot{151, 151};
+    EXPECT_DOUBLE_EQ(point_angle_deg(pivot, {151, 18}), 0.0);
+    EXPECT_DOUBLE_EQ(point_angle_deg(pivot, {200, 151}), 90.0);
+    EXPECT_DOUBLE_EQ(point_angle_deg(pivot, {151, 200}), 180.0);
+    EXPECT_DOUBLE_EQ(point_angle_deg(pivot, {100, 151}), 270.0);
+    EXPECT_NEAR(point_angle_deg(pivot, {80, 60}), 322.0, 0.05);  // the airspeed dial's 260-knot row
+}
+
+}  // namespace
+}  // namespace panelhost

@@ -1,0 +1,63 @@
+#include "host/engine/token_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace panelhost {
+namespace {
+
+MODULE_VAR filled(const TokenStore& tokens, SINT32 id) {
+    MODULE_VAR var{};
+    var.id = id;
+    var.value.n = 123.0;  // stale: fill must replace every bit
+    tokens.fill(var);
+    return var;
+}
+
+TEST(TokenStore, ATokenNeverSetReadsZero) {
+    const TokenStore tokens;
+    EXPECT_EQ(filled(tokens, 61).value.n, 0.0);
+    EXPECT_EQ(tokens.value(61), 0.0);
+}
+
+TEST(TokenStore, FloatTokensKeepTheirValue) {
+    TokenStore tokens;
+    tokens.set(61, -3.25);
+    EXPECT_EQ(filled(tokens, 61).value.n, -3.25);
+}
+
+TEST(TokenStore, IntegerTokensFillTheFirst32BitsAndZeroTheRest) {
+    TokenStore tokens;
+    for (const SINT32 id : {279, 282, 285, 288, 307}) {
+        ASSERT_TRUE(tokens.is_integer(id)) << id;
+        tokens.set(id, -7.9);  // cut toward zero
+        const MODULE_VAR var = filled(tokens, id);
+        EXPECT_EQ(var.value.i, -7) << id;
+        unsigned char upper[sizeof(VAR_VALUE) - sizeof(SINT32)];
+        std::memcpy(upper, reinterpret_cast<const unsigned char*>(&var.value) + sizeof(SINT32), sizeof upper);
+        for (unsigned char byte : upper) EXPECT_EQ(byte, 0) << id;
+        EXPECT_EQ(tokens.read(var), -7.0) << id;
+    }
+}
+
+TEST(TokenStore, DeclaringIntegerCutsAValueAlreadySet) {
+    TokenStore tokens;
+    tokens.set(900, 3e10);
+    tokens.declare_integer(900);
+    EXPECT_EQ(filled(tokens, 900).value.i, 2147483647);  // held within 32 bits
+}
+
+TEST(TokenStore, BindTiesTheRecordToItsToken) {
+    TokenStore tokens;
+    tokens.set(279, 5);
+    MODULE_VAR var{};
+    var.id = 279;
+    tokens.bind(var);
+    EXPECT_EQ(var.host_var_type, TOKEN_TYPE_INTEGER32);
+    EXPECT_NE(var.host_var, nullptr);
+    EXPECT_EQ(var.value.i, 5);
+}
+
+}  // namespace
+}  // namespace panelhost
