@@ -114,54 +114,47 @@ void dial_paint_backdrop(cairo_t* cr) {
     cairo_paint(cr);
 }
 
-void bezel_ring(cairo_t* cr, Point centre, double inner_radius_px, double outer_radius_px) {
-    const double width_px = outer_radius_px - inner_radius_px;
-    const auto ring = [&](double inner, double outer) {
-        cairo_new_path(cr);
-        cairo_arc(cr, centre.x, centre.y, outer, 0.0, 2.0 * std::numbers::pi);
-        cairo_new_sub_path(cr);
-        cairo_arc_negative(cr, centre.x, centre.y, inner, 2.0 * std::numbers::pi, 0.0);
-    };
-
-    // Body: brushed dark metal, catching the light at the upper left.
-    cairo_pattern_t* body = cairo_pattern_create_linear(centre.x - outer_radius_px, centre.y - outer_radius_px,
-                                                        centre.x + outer_radius_px, centre.y + outer_radius_px);
-    add_colour_stop(body, 0.0, {150, 150, 156});
-    add_colour_stop(body, 0.45, {82, 82, 88});
-    add_colour_stop(body, 1.0, {30, 30, 34});
-    ring(inner_radius_px, outer_radius_px);
-    cairo_set_source(cr, body);
+void fill_lit_ring(cairo_t* cr, Point centre, double inner_radius_px, double outer_radius_px,
+                   std::initializer_list<Rgb> lit_to_shaded) {
+    cairo_pattern_t* shading = cairo_pattern_create_linear(centre.x - outer_radius_px, centre.y - outer_radius_px,
+                                                           centre.x + outer_radius_px, centre.y + outer_radius_px);
+    const double last = static_cast<double>(std::max<std::size_t>(1, lit_to_shaded.size() - 1));
+    double stop = 0.0;
+    for (const Rgb& colour : lit_to_shaded) add_colour_stop(shading, stop++ / last, colour);
+    cairo_new_path(cr);
+    cairo_arc(cr, centre.x, centre.y, outer_radius_px, 0.0, 2.0 * std::numbers::pi);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, centre.x, centre.y, inner_radius_px, 2.0 * std::numbers::pi, 0.0);
+    cairo_set_source(cr, shading);
     cairo_fill(cr);
-    cairo_pattern_destroy(body);
-
-    // The rounded top of the ring, lit the other way round from the body.
-    cairo_pattern_t* crown = cairo_pattern_create_linear(centre.x + outer_radius_px, centre.y + outer_radius_px,
-                                                         centre.x - outer_radius_px, centre.y - outer_radius_px);
-    add_colour_stop(crown, 0.0, {112, 112, 118});
-    add_colour_stop(crown, 0.5, {60, 60, 66});
-    add_colour_stop(crown, 1.0, {24, 24, 28});
-    ring(inner_radius_px + width_px * 0.25, outer_radius_px - width_px * 0.35);
-    cairo_set_source(cr, crown);
-    cairo_fill(cr);
-    cairo_pattern_destroy(crown);
-
-    // A dark lip where the ring meets the glass.
-    ring(inner_radius_px, inner_radius_px + std::min(2.0, width_px * 0.2));
-    set_colour(cr, {14, 14, 16});
-    cairo_fill(cr);
+    cairo_pattern_destroy(shading);
 }
 
-void rivet(cairo_t* cr, Point centre, double radius_px) {
+void fill_dome(cairo_t* cr, Point centre, double radius_px, Rgb highlight, Rgb body, Rgb edge) {
     cairo_pattern_t* dome = cairo_pattern_create_radial(centre.x - radius_px * 0.35, centre.y - radius_px * 0.35,
                                                         radius_px * 0.1, centre.x, centre.y, radius_px);
-    add_colour_stop(dome, 0.0, {196, 196, 200});
-    add_colour_stop(dome, 0.6, {110, 110, 116});
-    add_colour_stop(dome, 1.0, {44, 44, 48});
+    add_colour_stop(dome, 0.0, highlight);
+    add_colour_stop(dome, 0.55, body);
+    add_colour_stop(dome, 1.0, edge);
     cairo_new_path(cr);
     cairo_arc(cr, centre.x, centre.y, radius_px, 0.0, 2.0 * std::numbers::pi);
     cairo_set_source(cr, dome);
     cairo_fill(cr);
     cairo_pattern_destroy(dome);
+}
+
+void bezel_ring(cairo_t* cr, Point centre, double inner_radius_px, double outer_radius_px) {
+    const double width_px = outer_radius_px - inner_radius_px;
+    // Brushed dark metal catching the light at the upper left; its rounded crown is lit the
+    // other way round; a dark lip where it meets the glass.
+    fill_lit_ring(cr, centre, inner_radius_px, outer_radius_px, {{150, 150, 156}, {82, 82, 88}, {30, 30, 34}});
+    fill_lit_ring(cr, centre, inner_radius_px + width_px * 0.25, outer_radius_px - width_px * 0.35,
+                  {{24, 24, 28}, {60, 60, 66}, {112, 112, 118}});
+    fill_lit_ring(cr, centre, inner_radius_px, inner_radius_px + std::min(2.0, width_px * 0.2), {{14, 14, 16}});
+}
+
+void rivet(cairo_t* cr, Point centre, double radius_px) {
+    fill_dome(cr, centre, radius_px, {196, 196, 200}, {110, 110, 116}, {44, 44, 48});
 }
 
 void screw_head(cairo_t* cr, Point centre, double radius_px, double slot_angle_deg) {

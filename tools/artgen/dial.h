@@ -57,6 +57,12 @@ void fill_case_front(cairo_t* cr);
 void dial_disc(cairo_t* cr, Point centre, double radius_px);
 // Dial paint over the whole bitmap: what lies beneath a needle.
 void dial_paint_backdrop(cairo_t* cr);
+// A ring shaded by light from the upper left: paints evenly spaced from the lit side to
+// the shaded one.
+void fill_lit_ring(cairo_t* cr, Point centre, double inner_radius_px, double outer_radius_px,
+                   std::initializer_list<Rgb> lit_to_shaded);
+// A dome lit from the upper left.
+void fill_dome(cairo_t* cr, Point centre, double radius_px, Rgb highlight, Rgb body, Rgb edge);
 // A metal bezel ring lit from the upper left, with a shadow cast on the dial at its lip.
 void bezel_ring(cairo_t* cr, Point centre, double inner_radius_px, double outer_radius_px);
 void rivet(cairo_t* cr, Point centre, double radius_px);

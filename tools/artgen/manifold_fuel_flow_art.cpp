@@ -92,8 +92,8 @@ void draw_face(cairo_t* cr) {
     draw_fuel_flow_scale(cr);
     centred_text(cr, {98.0, 170.0}, "MAN PRESS", Typeface::legend_bold, 10.0, paint::marking);
     centred_text(cr, {98.0, 183.0}, "IN HG", Typeface::legend, 9.0, paint::legend);
-    centred_text(cr, {150.0, 84.0}, "FUEL FLOW", Typeface::legend_bold, 10.0, paint::marking);
-    centred_text(cr, {150.0, 96.0}, "LB/HR × 10", Typeface::legend, 9.0, paint::legend);
+    centred_text(cr, {142.0, 100.0}, "FUEL FLOW", Typeface::legend_bold, 10.0, paint::marking);
+    centred_text(cr, {142.0, 112.0}, "LB/HR × 10", Typeface::legend, 9.0, paint::legend);
     centred_text(cr, {182.0, 148.0}, "GAL/HR", Typeface::legend, 8.0, paint::legend);
 }
 

@@ -1,6 +1,7 @@
 // Bitmaps of the four suction gauges: the face with its two unlit source lamps (200), the
 // needle (210), the lamp frames off (220) and lit (221) and the bezel rings without
 // screws (230) and with four (240).
+#include <cstdint>
 #include <string>
 
 #include "dial.h"
@@ -32,43 +33,27 @@ constexpr double LAMP_LENS_RADIUS_PX = 9.5;
 const Point LAMP_CENTRE{LAMP_SIZE_PX / 2.0, LAMP_SIZE_PX / 2.0};
 
 void draw_lamp_rim(cairo_t* cr) {
-    cairo_pattern_t* rim = cairo_pattern_create_linear(0.0, 0.0, LAMP_SIZE_PX, LAMP_SIZE_PX);
-    cairo_pattern_add_color_stop_rgb(rim, 0.0, 0.62, 0.62, 0.64);
-    cairo_pattern_add_color_stop_rgb(rim, 1.0, 0.14, 0.14, 0.16);
-    cairo_new_path(cr);
-    cairo_arc(cr, LAMP_CENTRE.x, LAMP_CENTRE.y, LAMP_RIM_RADIUS_PX, 0.0, 6.2832);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, LAMP_CENTRE.x, LAMP_CENTRE.y, LAMP_LENS_RADIUS_PX + 1.0, 6.2832, 0.0);
-    cairo_set_source(cr, rim);
-    cairo_fill(cr);
-    cairo_pattern_destroy(rim);
+    fill_lit_ring(cr, LAMP_CENTRE, LAMP_LENS_RADIUS_PX + 1.0, LAMP_RIM_RADIUS_PX, {{158, 158, 163}, {36, 36, 41}});
 }
 
-// A domed lens: a brighter spot at the upper left.
-void draw_lens(cairo_t* cr, Rgb colour, Rgb highlight) {
+// A domed lens in a black seat.
+void draw_lens(cairo_t* cr, Rgb highlight, Rgb colour) {
     fill_circle(cr, LAMP_CENTRE, LAMP_LENS_RADIUS_PX + 1.0, paint::drawn_black);
-    cairo_pattern_t* dome = cairo_pattern_create_radial(LAMP_CENTRE.x - 3.0, LAMP_CENTRE.y - 3.0, 0.5, LAMP_CENTRE.x,
-                                                        LAMP_CENTRE.y, LAMP_LENS_RADIUS_PX);
-    cairo_pattern_add_color_stop_rgb(dome, 0.0, highlight.r / 255.0, highlight.g / 255.0, highlight.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(dome, 0.5, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(dome, 1.0, colour.r * 0.7 / 255.0, colour.g * 0.7 / 255.0, colour.b * 0.7 / 255.0);
-    cairo_new_path(cr);
-    cairo_arc(cr, LAMP_CENTRE.x, LAMP_CENTRE.y, LAMP_LENS_RADIUS_PX, 0.0, 6.2832);
-    cairo_set_source(cr, dome);
-    cairo_fill(cr);
-    cairo_pattern_destroy(dome);
+    const auto darker = [](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * 7 / 10); };
+    fill_dome(cr, LAMP_CENTRE, LAMP_LENS_RADIUS_PX, highlight, colour,
+              {darker(colour.r), darker(colour.g), darker(colour.b)});
 }
 
 void draw_unlit_lamp(cairo_t* cr) {
     draw_lamp_rim(cr);
-    draw_lens(cr, paint::lens_unlit, {150, 60, 56});
+    draw_lens(cr, {150, 60, 56}, paint::lens_unlit);
 }
 
 void draw_lamp_off(cairo_t* cr) { draw_lamp_rim(cr); }
 
 void draw_lamp_lit(cairo_t* cr) {
     draw_lamp_rim(cr);
-    draw_lens(cr, paint::lens_lit, {255, 214, 200});
+    draw_lens(cr, {255, 214, 200}, paint::lens_lit);
 }
 
 void draw_unlit_lamps_beneath(cairo_t* cr) {
@@ -108,7 +93,7 @@ void draw_face(cairo_t* cr) {
         }
     }
     centred_text(cr, {DIAL_CENTRE.x, 73.0}, "SUCTION", Typeface::legend_bold, 9.0, paint::marking);
-    centred_text(cr, {DIAL_CENTRE.x, 83.0}, "IN HG", Typeface::legend, 7.0, paint::legend);
+    centred_text(cr, {DIAL_CENTRE.x, 83.0}, "IN HG", Typeface::legend, 8.0, paint::legend);
     centred_text(cr, {DIAL_CENTRE.x, 123.0}, "RED = INOP", Typeface::legend, 8.0, paint::legend);
 
     draw_lamp_at(cr, LEFT_LAMP_POSITION);
@@ -144,17 +129,17 @@ void add_suction_art(ModuleArtwork& engine) {
     engine.bitmaps.push_back(
         {240, "suction_bezel_ws.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_bezel_with_screws, draw_face});
 
-    const auto view = [](const char* name, unsigned left_lamp, unsigned right_lamp, double inhg) {
+    const auto view = [](const char* name, unsigned left_lamp, unsigned right_lamp, double inhg, unsigned bezel) {
         return GaugeView{name,
                          {{200, {0, 0}, {}},
                           {left_lamp, LEFT_LAMP_POSITION, {}},
                           {right_lamp, RIGHT_LAMP_POSITION, {}},
                           {210, SUCTION_NEEDLE_POSITION, NeedleTurn{SUCTION_NEEDLE_REFERENCE, SUCTION_TABLE, inhg}},
-                          {240, {0, 0}, {}}}};
+                          {bezel, {0, 0}, {}}}};
     };
-    engine.views.push_back(view("Suction_Indicator_2_WS_5_lamps_off", 220, 220, 5.0));
-    engine.views.push_back(view("Suction_Indicator_1_WS_3.5_lamps_lit", 221, 221, 3.5));
-    engine.views.push_back(view("Suction_Indicator_2_NS_0_left_lit", 221, 220, 0.0));
+    engine.views.push_back(view("Suction_Indicator_2_WS_5_lamps_off", 220, 220, 5.0, 240));
+    engine.views.push_back(view("Suction_Indicator_1_WS_3.5_lamps_lit", 221, 221, 3.5, 240));
+    engine.views.push_back(view("Suction_Indicator_2_NS_0_left_lit", 221, 220, 0.0, 230));
 }
 
 }  // namespace artgen

@@ -101,19 +101,11 @@ void draw_egt_arc(cairo_t* cr, const TitEgtFace& face) {
 }
 
 void draw_selector_knob(cairo_t* cr) {
-    cairo_pattern_t* body = cairo_pattern_create_radial(SELECTOR_CENTRE.x - 5.0, SELECTOR_CENTRE.y - 5.0, 2.0,
-                                                        SELECTOR_CENTRE.x, SELECTOR_CENTRE.y, 15.0);
-    cairo_pattern_add_color_stop_rgb(body, 0.0, 0.36, 0.36, 0.38);
-    cairo_pattern_add_color_stop_rgb(body, 1.0, 0.09, 0.09, 0.10);
     // A fluted rim: twenty ridges around the grip.
     for (int ridge = 0; ridge < 20; ++ridge) {
         radial_mark(cr, SELECTOR_CENTRE, ridge * 18.0, 11.5, 15.0, 2.4, {92, 92, 98});
     }
-    cairo_new_path(cr);
-    cairo_arc(cr, SELECTOR_CENTRE.x, SELECTOR_CENTRE.y, 13.0, 0.0, 6.2832);
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
+    fill_dome(cr, SELECTOR_CENTRE, 13.0, {92, 92, 97}, {52, 52, 56}, {23, 23, 26});
     // The index points at EGT, the first position.
     radial_mark(cr, SELECTOR_CENTRE, SELECTOR_FIRST_POSITION_DEG, 3.0, 12.5, 2.2, paint::marking);
 }
