@@ -35,41 +35,41 @@ constexpr double POUNDS_PER_GALLON = 6.0;
 double manifold_value(double inhg) { return inhg * MANIFOLD_VALUE_PER_INHG; }
 
 void draw_manifold_scale(cairo_t* cr) {
-    constexpr double outer = MANIFOLD_MARK_OUTER_RADIUS_PX;
+    constexpr double outer_px = MANIFOLD_MARK_OUTER_RADIUS_PX;
     scale_band(cr, MANIFOLD_SCALE, manifold_value(MANIFOLD_GREEN_FROM_INHG), manifold_value(MANIFOLD_GREEN_TO_INHG),
-               outer, outer + 6.0, paint::band_green);
+               outer_px, outer_px + 6.0, paint::band_green);
     for (int inhg = 10; inhg <= 40; ++inhg) {
         const bool long_mark = inhg % 5 == 0;
-        scale_mark(cr, MANIFOLD_SCALE, manifold_value(inhg), outer - (long_mark ? 16.0 : 8.0), outer,
+        scale_mark(cr, MANIFOLD_SCALE, manifold_value(inhg), outer_px - (long_mark ? 16.0 : 8.0), outer_px,
                    long_mark ? 3.0 : 1.6, paint::marking);
         if (long_mark) {
-            centred_text(cr, MANIFOLD_SCALE.at(manifold_value(inhg), outer - 28.0), std::to_string(inhg),
+            centred_text(cr, MANIFOLD_SCALE.at(manifold_value(inhg), outer_px - 28.0), std::to_string(inhg),
                          Typeface::figures, 17.0, paint::marking);
         }
     }
-    scale_mark(cr, MANIFOLD_SCALE, manifold_value(MANIFOLD_RED_LINE_INHG), outer - 18.0, outer + 8.0, 3.4,
+    scale_mark(cr, MANIFOLD_SCALE, manifold_value(MANIFOLD_RED_LINE_INHG), outer_px - 18.0, outer_px + 8.0, 3.4,
                paint::limit_red);
 }
 
 // Marks m from 4 to 22 stand at the table value 10 m.
 void draw_fuel_flow_scale(cairo_t* cr) {
-    constexpr double outer = FUEL_FLOW_MARK_OUTER_RADIUS_PX;
+    constexpr double outer_px = FUEL_FLOW_MARK_OUTER_RADIUS_PX;
     for (int tens = 4; tens <= 22; ++tens) {
         const bool long_mark = tens % 2 == 0;
-        scale_mark(cr, FUEL_FLOW_SCALE, tens * 10.0, outer - (long_mark ? 14.0 : 7.0), outer, long_mark ? 2.6 : 1.6,
+        scale_mark(cr, FUEL_FLOW_SCALE, tens * 10.0, outer_px - (long_mark ? 14.0 : 7.0), outer_px, long_mark ? 2.6 : 1.6,
                    paint::marking);
         if (long_mark) {
-            centred_text(cr, FUEL_FLOW_SCALE.at(tens * 10.0, outer - 25.0), std::to_string(tens), Typeface::figures,
+            centred_text(cr, FUEL_FLOW_SCALE.at(tens * 10.0, outer_px - 25.0), std::to_string(tens), Typeface::figures,
                          tens < 10 ? 14.0 : 15.0, paint::marking);
         }
     }
-    constexpr double inner = GALLONS_MARK_OUTER_RADIUS_PX;
+    constexpr double inner_px = GALLONS_MARK_OUTER_RADIUS_PX;
     for (int gallons = 8; gallons <= 34; gallons += 2) {
         const bool long_mark = gallons % 10 == 0;
-        scale_mark(cr, FUEL_FLOW_SCALE, gallons * POUNDS_PER_GALLON, inner - (long_mark ? 8.0 : 4.0), inner,
+        scale_mark(cr, FUEL_FLOW_SCALE, gallons * POUNDS_PER_GALLON, inner_px - (long_mark ? 8.0 : 4.0), inner_px,
                    long_mark ? 2.0 : 1.2, paint::legend);
         if (long_mark) {
-            centred_text(cr, FUEL_FLOW_SCALE.at(gallons * POUNDS_PER_GALLON, inner - 16.0), std::to_string(gallons),
+            centred_text(cr, FUEL_FLOW_SCALE.at(gallons * POUNDS_PER_GALLON, inner_px - 16.0), std::to_string(gallons),
                          Typeface::figures, 11.0, paint::legend);
         }
     }

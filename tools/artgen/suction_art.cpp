@@ -81,14 +81,14 @@ void draw_face(cairo_t* cr) {
     draw_bezel(cr);
     dial_disc(cr, DIAL_CENTRE, DIAL_RADIUS_PX);
 
-    constexpr double outer = MARK_OUTER_RADIUS_PX;
-    scale_band(cr, SUCTION_SCALE, GREEN_FROM_INHG, GREEN_TO_INHG, outer, outer + 5.0, paint::band_green);
+    constexpr double outer_px = MARK_OUTER_RADIUS_PX;
+    scale_band(cr, SUCTION_SCALE, GREEN_FROM_INHG, GREEN_TO_INHG, outer_px, outer_px + 5.0, paint::band_green);
     for (int tenths = 30; tenths <= 60; tenths += 5) {
         const bool long_mark = tenths % 10 == 0;
-        scale_mark(cr, SUCTION_SCALE, tenths / 10.0, outer - (long_mark ? 13.0 : 7.0), outer, long_mark ? 2.6 : 1.6,
+        scale_mark(cr, SUCTION_SCALE, tenths / 10.0, outer_px - (long_mark ? 13.0 : 7.0), outer_px, long_mark ? 2.6 : 1.6,
                    paint::marking);
         if (long_mark) {
-            centred_text(cr, SUCTION_SCALE.at(tenths / 10.0, outer - 23.0), std::to_string(tenths / 10),
+            centred_text(cr, SUCTION_SCALE.at(tenths / 10.0, outer_px - 23.0), std::to_string(tenths / 10),
                          Typeface::figures, 15.0, paint::marking);
         }
     }

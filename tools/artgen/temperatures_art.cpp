@@ -72,8 +72,8 @@ double distance_to_scale_px(const StraightScale& s, double reading_f) {
 
 void mark(cairo_t* cr, const StraightScale& s, double reading_f, double below_px, double above_px, double width_px,
           Rgb colour) {
-    const double d = distance_to_scale_px(s, reading_f);
-    radial_mark(cr, s.scale.centre(), s.scale.angle_deg(reading_f + RANKINE_AT_ZERO_F), d - below_px, d + above_px,
+    const double distance_px = distance_to_scale_px(s, reading_f);
+    radial_mark(cr, s.scale.centre(), s.scale.angle_deg(reading_f + RANKINE_AT_ZERO_F), distance_px - below_px, distance_px + above_px,
                 width_px, colour);
 }
 
@@ -97,8 +97,8 @@ void draw_scale(cairo_t* cr, const StraightScale& s) {
     mark(cr, s, s.high_reading_f, 4.0, 9.0, 3.0, paint::limit_red);
 
     const auto figure = [&](double reading_f) {
-        const double d = distance_to_scale_px(s, reading_f);
-        centred_text(cr, s.scale.at(reading_f + RANKINE_AT_ZERO_F, d + 19.0),
+        const double distance_px = distance_to_scale_px(s, reading_f);
+        centred_text(cr, s.scale.at(reading_f + RANKINE_AT_ZERO_F, distance_px + 19.0),
                      std::to_string(static_cast<int>(reading_f)), Typeface::figures, 15.0, paint::marking);
     };
     figure(s.low_reading_f);
