@@ -1,5 +1,7 @@
 // panelhost: the reference host for gauge modules.
+#include <algorithm>
 #include <iostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,14 @@ int main(int argc, char** argv) {
     add(add_dump_verb);
     add(add_eval_verb);
 
+    if (argc > 1 && argv[1][0] != '-') {
+        const std::string name = argv[1];
+        const bool known = std::ranges::any_of(verbs, [&](const auto& verb) { return verb.first->get_name() == name; });
+        if (!known) {
+            std::cerr << "panelhost: unknown verb \"" << name << "\" (see panelhost --help)\n";
+            return 2;
+        }
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

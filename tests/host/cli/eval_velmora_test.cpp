@@ -1,0 +1,95 @@
+// velmora end to end through eval: its needle limit, its readout and the host's sweep.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/cli/eval_script.h"
+
+namespace panelhost::cli {
+namespace {
+
+using Json = nlohmann::json;
+
+// Clockwise from straight up about the dial's pivot (151, 151), worked out here on its own.
+double dial_deg(double x, double y) {
+    const double deg = std::atan2(x - 151.0, 151.0 - y) * 180.0 / std::numbers::pi;
+    return deg < 0 ? deg + 360.0 : deg;
+}
+
+class VelmoraEval : public ::testing::Test {
+protected:
+    // Runs the script after loading and placing velmora; returns the last report's rows.
+    Json report_after(const std::vector<std::string>& lines) {
+        std::string script = R"({"command": "load", "module": ")" + std::string(VELMORA_MODULE) + "\"}\n" +
+                             R"({"command": "place", "gauge": "velmora", "id": "asi"})" + "\n";
+        for (const std::string& line : lines) script += line + "\n";
+        script += R"({"command": "report", "id": "asi"})";
+        std::istringstream in(script);
+        const ScriptOutcome outcome = run_eval_script(in, "velmora.jsonl");
+        EXPECT_EQ(outcome.exit_code, 0) << outcome.message;
+        if (outcome.lines.empty()) return Json::object();
+        return Json::parse(outcome.lines.back())["placements"][0]["elements"];
+    }
+
+    static std::string settle_at(double knots) {
+        return R"({"command": "tokens", "set": {"61": )" + Json(knots).dump() + R"(}}
+{"command": "update", "count": 60})";
+    }
+
+    static double needle_deg(const Json& rows) { return rows[3]["shows"]["angle_deg"].get<double>(); }
+    static std::string readout(const Json& rows) { return rows[2]["shows"]["text"].get<std::string>(); }
+};
+
+TEST_F(VelmoraEval, BelowZeroTheNeedleStandsStraightUpAndTheReadoutShowsTheSign) {
+    const Json rows = report_after({settle_at(-3.0)});
+    EXPECT_DOUBLE_EQ(needle_deg(rows), 0.0);
+    EXPECT_EQ(readout(rows), "-03");
+    EXPECT_EQ(rows[3]["values"], Json::array({0.0}));  // the needle callback's limit
+    EXPECT_EQ(rows[2]["values"], Json::array({-3.0}));
+}
+
+TEST_F(VelmoraEval, JustAboveZeroTheNeedleIsJustPastStraightUp) {
+    const Json rows = report_after({settle_at(0.6)});
+    EXPECT_NEAR(needle_deg(rows), 0.6 / 40.0 * dial_deg(211, 59), 1e-9);
+    EXPECT_GT(needle_deg(rows), 0.0);
+    EXPECT_EQ(readout(rows), "000");
+}
+
+TEST_F(VelmoraEval, TheReadoutCutsTowardZero) { EXPECT_EQ(readout(report_after({settle_at(85.9)})), "085"); }
+
+TEST_F(VelmoraEval, AtTheTopOfTheTableAndAboveItTheNeedleStaysOnTheLastRow) {
+    const Json at_260 = report_after({settle_at(260.0)});
+    EXPECT_NEAR(needle_deg(at_260), dial_deg(80, 60), 1e-9);
+    const Json at_300 = report_after({settle_at(300.0)});
+    EXPECT_NEAR(needle_deg(at_300), dial_deg(80, 60), 1e-9);
+    EXPECT_EQ(readout(at_300), "300");
+}
+
+TEST_F(VelmoraEval, BetweenRowsTheNeedleFollowsTheValueInProportion) {
+    const double halfway = (dial_deg(27, 149) + dial_deg(80, 60)) / 2;  // rows for 200 and 260
+    EXPECT_NEAR(needle_deg(report_after({settle_at(230.0)})), halfway, 1e-9);
+}
+
+TEST_F(VelmoraEval, TheReadoutStaysWithinItsThreeCharacters) {
+    for (const double knots : {1000.0, 123456.0, -100.0, -5000.0}) {
+        const std::string text = readout(report_after({settle_at(knots)}));
+        EXPECT_LE(text.size(), 3u) << knots << ": " << text;
+        EXPECT_FALSE(text.empty()) << knots;
+    }
+}
+
+TEST_F(VelmoraEval, TheNeedleSweepsAtMostSixDegreesAnUpdateWhileTheReadoutJumps) {
+    const Json rows = report_after({settle_at(0.0), R"({"command": "tokens", "set": {"61": 260}})",
+                                    R"({"command": "update", "count": 2})"});
+    EXPECT_NEAR(needle_deg(rows), 12.0, 1e-9);  // clockwise along the dial, not the short way back
+    EXPECT_EQ(readout(rows), "260");
+}
+
+}  // namespace
+}  // namespace panelhost::cli
