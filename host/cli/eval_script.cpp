@@ -163,6 +163,11 @@ private:
         Json events = Json::array();
         for (const KeyEventRecord& event : engine_.take_key_events()) events.push_back(key_event_json(event));
         result["key_events"] = std::move(events);
+        Json sounds = Json::array();
+        for (const SoundStart& start : engine_.take_sound_starts()) {
+            sounds.push_back({{"time_s", start.time_s}, {"resource", start.resource_id}});
+        }
+        result["sounds"] = std::move(sounds);
     }
 
     void kill(const Json& line, Json& result) {

@@ -37,6 +37,7 @@ GaugeModule& Engine::load(const std::filesystem::path& file) {
         if (module->name() == name) return *module;
     }
     auto module = std::make_unique<GaugeModule>(file);
+    sound_.add_module_sounds(module->handle());
     module->start(panel_services());
     modules_.push_back(std::move(module));
     return *modules_.back();
@@ -80,6 +81,7 @@ void Engine::kill(const std::string& id) {
 void Engine::update(int cycles) {
     for (int cycle = 0; cycle < cycles; ++cycle) {
         ++cycles_;
+        sound_.advance(1.0 / options_.update_rate_hz);
         for (const auto& placement : placements_) {
             Receiver receiver(*this, placement->id());
             ServiceRoute route(receiver);

@@ -258,6 +258,21 @@ TEST_F(EngineTest, HoverReportsCursorAndHelp) {
     EXPECT_EQ(engine.mouse("m", MouseAction::press, {35, 2}).event, EVENT_WHOLE_GAUGE);
 }
 
+TEST_F(EngineTest, SoundsStartOnTheEnginesClock) {
+    place("Sound", "s");
+    engine.update(2);
+    EXPECT_TRUE(engine.take_sound_starts().empty());
+    engine.tokens().set(120, 1);
+    engine.update();  // 64 samples at 11025 Hz play out well within one update
+    engine.update();
+    const std::vector<SoundStart> starts = engine.take_sound_starts();
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].resource_id, 60u);
+    EXPECT_NEAR(starts[0].time_s, 3.0 / 18.0, 1e-9);
+    EXPECT_NEAR(starts[1].time_s, 4.0 / 18.0, 1e-9);
+    engine.kill("s");
+}
+
 TEST_F(EngineTest, RequestsItCannotCarryOutAreRefused) {
     place("Mouse", "m");
     EXPECT_THROW(place("Mouse", "m"), RequestError);

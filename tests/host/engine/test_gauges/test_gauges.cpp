@@ -5,10 +5,13 @@
 //   "Elements" - moving images forward and reversed, an icon, a slider with a callback,
 //                a sprite, a needle with one failure row per action, a string that hides
 //   "Mouse"    - nested mouse groups with handler, key-event, repeat and drag areas
+//   "Sound"    - plays WAVE resource 60 once at each update while token 120 is above 0
 #include <cstdio>
+#include <cstring>
 
 #include "frame/gauge_declare.h"
 #include "frame/parameter_find.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -29,12 +32,16 @@ constexpr SINT32 TOKEN_SLIDER = 112;
 constexpr SINT32 TOKEN_SPRITE = 113;
 constexpr SINT32 TOKEN_FAILING = 114;
 constexpr SINT32 TOKEN_HIDE = 115;
+constexpr SINT32 TOKEN_PLAY = 120;
+
+constexpr std::uint32_t WAVE_TICK = 60;
 
 void FRAME_CALL sharing_gauge_callback(GAUGEHDR* header, SINT32 service_id, UINT32 extra);
 FLOAT64 FRAME_CALL sharing_label_text(ELEMENT_STRING* label);
 FLOAT64 FRAME_CALL slider_doubled(ELEMENT_SLIDER* slider);
 FLOAT64 FRAME_CALL hiding_label_text(ELEMENT_STRING* label);
 BOOL FRAME_CALL report_point(PIXPOINT* point, FLAGS32 flags);
+void FRAME_CALL sound_gauge_callback(GAUGEHDR* header, SINT32 service_id, UINT32 extra);
 
 char sharing_empty_parameters[1] = {};
 
@@ -190,8 +197,67 @@ BOOL FRAME_CALL report_point(PIXPOINT* point, FLAGS32 flags) {
     return 0;
 }
 
+struct SoundRecords {
+    GAUGEHDR header;
+    frame::ElementList<1> root;
+    ELEMENT_STATIC_IMAGE face;
+};
+
+constexpr SoundRecords sound_records(SoundRecords& self) {
+    return {
+        .header = frame::gauge_header_700({.name = "Sound", .root = self.root.entries,
+                                           .callback = sound_gauge_callback}),
+        .root = frame::list(self.face),
+        .face = frame::static_image(self.header, {.bitmap = 1, .image_flags = 0x3}),
+    };
+}
+
+constinit SoundRecords sound = sound_records(sound);
+
+PlatformSoundOutput* sound_output = nullptr;
+PlatformSoundBuffer* tick_buffer = nullptr;
+
+// The tick's samples: the resource is a canonical 44-byte WAV header and its data.
+void sound_prepare(void* module) {
+    constexpr std::uint32_t HEADER_BYTES = 44;
+    PlatformResource tick{};
+    if (!platform_find_resource(module, "WAVE", WAVE_TICK, &tick) || tick.size <= HEADER_BYTES) return;
+    void* window = platform_find_window("FS98MAIN");
+    if (window == nullptr) window = platform_find_window("MSCFSMAIN");
+    if (platform_sound_create(&sound_output) != 0) return;
+    if (platform_sound_set_cooperative_level(sound_output, window, PLATFORM_SOUND_LEVEL_NORMAL) != 0) return;
+    const PlatformWaveFormat format{PLATFORM_WAVE_FORMAT_PCM, 1, 11025, 11025, 1, 8, 0};
+    const std::uint32_t bytes = tick.size - HEADER_BYTES;
+    const PlatformSoundBufferDescription description{PLATFORM_SOUND_BUFFER_DESCRIPTION_SIZE,
+                                                     PLATFORM_SOUND_CONTROL_VOLUME, bytes, 0, &format, {}};
+    if (platform_sound_create_buffer(sound_output, &description, &tick_buffer) != 0) return;
+    void* part_1 = nullptr;
+    void* part_2 = nullptr;
+    std::uint32_t part_1_bytes = 0;
+    std::uint32_t part_2_bytes = 0;
+    if (platform_sound_buffer_lock(tick_buffer, 0, bytes, &part_1, &part_1_bytes, &part_2, &part_2_bytes) != 0) return;
+    std::memcpy(part_1, tick.bytes + HEADER_BYTES, part_1_bytes);
+    platform_sound_buffer_unlock(tick_buffer, part_1, part_1_bytes, part_2, part_2_bytes);
+}
+
+void FRAME_CALL sound_gauge_callback(GAUGEHDR*, SINT32 service_id, UINT32 extra) {
+    if (service_id == SERVICE_PRE_INSTALL) sound_prepare(reinterpret_cast<void*>(static_cast<std::uintptr_t>(extra)));
+    if (service_id == SERVICE_PRE_UPDATE && tick_buffer != nullptr && frame_lookup_var(TOKEN_PLAY).value.n > 0.0) {
+        std::uint32_t status = 0;
+        platform_sound_buffer_status(tick_buffer, &status);
+        if ((status & PLATFORM_SOUND_STATUS_PLAYING) == 0) platform_sound_buffer_play(tick_buffer, 0);
+    }
+    if (service_id == SERVICE_PRE_KILL) {
+        if (tick_buffer != nullptr) platform_sound_buffer_release(tick_buffer);
+        if (sound_output != nullptr) platform_sound_release_output(sound_output);
+        tick_buffer = nullptr;
+        sound_output = nullptr;
+    }
+}
+
 }  // namespace
 
 extern "C" {
-FRAME_EXPORT constinit GAUGESLINKAGE_OF<3> Linkage = frame::linkage(sharing.header, elements.header, mouse.header);
+FRAME_EXPORT constinit GAUGESLINKAGE_OF<4> Linkage =
+    frame::linkage(sharing.header, elements.header, mouse.header, sound.header);
 }
