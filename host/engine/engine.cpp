@@ -98,16 +98,20 @@ void Engine::set_failure(SINT32 key, bool on) {
     }
 }
 
-Placement& Engine::placement_named(const std::string& id) {
-    for (const auto& placement : placements_) {
+namespace {
+
+Placement& find_placement(std::span<const std::unique_ptr<Placement>> placements, const std::string& id) {
+    for (const auto& placement : placements) {
         if (placement->id() == id) return *placement;
     }
     throw RequestError("no placement \"" + id + "\"");
 }
 
-const Placement& Engine::placement(const std::string& id) const {
-    return const_cast<Engine&>(*this).placement_named(id);
-}
+}  // namespace
+
+Placement& Engine::placement_named(const std::string& id) { return find_placement(placements_, id); }
+
+const Placement& Engine::placement(const std::string& id) const { return find_placement(placements_, id); }
 
 void Engine::send_key_event(const std::string& placement, UINT32 event, UINT32 value) {
     key_events_.push_back({time_s(), event, value, placement});
