@@ -6,6 +6,19 @@
 # the module exports its records and nothing else.
 set(GAUGE_MODULE_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/gauge_module.exports)
 
+# The files a resource script names, so that a changed bitmap or sound rebuilds it.
+function(resource_script_files script out_var)
+  get_filename_component(folder ${script} DIRECTORY)
+  file(STRINGS ${script} lines REGEX "\"[^\"]+\"")
+  set(files)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*[0-9]+[ \t]+[A-Za-z]+[ \t]+\"([^\"]+)\"")
+      list(APPEND files ${folder}/${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(${out_var} ${files} PARENT_SCOPE)
+endfunction()
+
 function(add_gauge_module name)
   cmake_parse_arguments(PARSE_ARGV 1 GM "" "RESOURCE_SCRIPT" "SOURCES")
   add_library(${name} SHARED ${GM_SOURCES})
@@ -14,8 +27,10 @@ function(add_gauge_module name)
     PREFIX ""
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
+  resource_script_files(${GM_RESOURCE_SCRIPT} resource_files)
   if(WIN32)
     target_sources(${name} PRIVATE ${GM_RESOURCE_SCRIPT})
+    set_property(SOURCE ${GM_RESOURCE_SCRIPT} APPEND PROPERTY OBJECT_DEPENDS ${resource_files})
     set_target_properties(${name} PROPERTIES SUFFIX ".gau")
     # Self-contained: depends on system DLLs only.
     target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++ -s)
@@ -25,17 +40,10 @@ function(add_gauge_module name)
     add_custom_command(
       OUTPUT ${embedded}
       COMMAND rc_embed ${GM_RESOURCE_SCRIPT} ${embedded}
-      DEPENDS rc_embed ${GM_RESOURCE_SCRIPT}
+      DEPENDS rc_embed ${GM_RESOURCE_SCRIPT} ${resource_files}
       WORKING_DIRECTORY ${rc_dir}
       COMMENT "Embedding the resources of ${name}"
       VERBATIM)
-    # The bitmaps and sounds the script names are dependencies too.
-    file(STRINGS ${GM_RESOURCE_SCRIPT} rc_lines REGEX "\"[^\"]+\"")
-    foreach(line IN LISTS rc_lines)
-      if(line MATCHES "^[ \t]*[0-9]+[ \t]+[A-Za-z]+[ \t]+\"([^\"]+)\"")
-        set_property(SOURCE ${embedded} APPEND PROPERTY OBJECT_DEPENDS ${rc_dir}/${CMAKE_MATCH_1})
-      endif()
-    endforeach()
     target_sources(${name} PRIVATE ${embedded})
     target_link_libraries(${name} PRIVATE platform)
     target_link_options(${name} PRIVATE

@@ -21,7 +21,13 @@ using FLAGS32 = std::uint32_t;
 using FLOAT32 = float;
 using FLOAT64 = double;
 using BOOL = int;
-using COLORREF = std::uint32_t;  // 0x00BBGGRR
+// 0x00BBGGRR; on Windows the same type as the system's own, so that both can meet in
+// one source.
+#if defined(_WIN32)
+using COLORREF = unsigned long;
+#else
+using COLORREF = std::uint32_t;
+#endif
 // What the host passes where Windows passes the module instance: the handle through
 // which the module's resources are found (see platform/platform.h).
 using MODULE_HANDLE = void*;

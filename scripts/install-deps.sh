@@ -6,6 +6,7 @@ packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   libcairo2-dev libfontconfig-dev fonts-liberation fonts-dseg
   libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  wine wine32:i386
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -15,6 +16,8 @@ if ((${#missing[@]})); then
   echo "==> installing: ${missing[*]}"
   SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   export DEBIAN_FRONTEND=noninteractive
+  # wine32 runs the 32-bit .gau files in a Windows process for the Windows tests.
+  dpkg --print-foreign-architectures | grep -qx i386 || $SUDO dpkg --add-architecture i386
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 else

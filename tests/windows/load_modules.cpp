@@ -1,0 +1,154 @@
+// Loads the built .gau files into a real Windows process (under wine on the build
+// machine) and calls them as the simulator does: through the exported records, with
+// the host's calling convention.
+//
+//   load_modules velmora.gau Brisel_Engine.gau
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frame/gauge_records.h"
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const std::string& what) {
+    if (!ok) {
+        ++failures;
+        std::printf("FAILED: %s\n", what.c_str());
+    }
+}
+
+struct ServiceCall {
+    int entry;
+    ELEMENT_HEADER* root;
+    UINT32 argument;
+};
+
+std::vector<ServiceCall> calls;
+
+void FRAME_CALL query(ELEMENT_HEADER* root) { calls.push_back({24, root, 0}); }
+void FRAME_CALL install(ELEMENT_HEADER* root, MODULE_HANDLE resources) {
+    calls.push_back({25, root, static_cast<UINT32>(reinterpret_cast<UINT_PTR>(resources))});
+}
+void FRAME_CALL initialize(ELEMENT_HEADER* root) { calls.push_back({26, root, 0}); }
+void FRAME_CALL update(ELEMENT_HEADER* root) { calls.push_back({27, root, 0}); }
+void FRAME_CALL generate(ELEMENT_HEADER* root, UINT32 phase) { calls.push_back({28, root, phase}); }
+void FRAME_CALL plot(ELEMENT_HEADER* root) { calls.push_back({29, root, 0}); }
+void FRAME_CALL kill(ELEMENT_HEADER* root) { calls.push_back({31, root, 0}); }
+
+FLOAT64 suction_inches = 0.0;
+void FRAME_CALL lookup_var(MODULE_VAR* var) { var->value.n = var->id == 353 ? suction_inches : 0.0; }
+
+PANELS recording_panels() {
+    PANELS panels{};
+    panels.element_list_query = query;
+    panels.element_list_install = install;
+    panels.element_list_initialize = initialize;
+    panels.element_list_update = update;
+    panels.element_list_generate = generate;
+    panels.element_list_plot = plot;
+    panels.element_list_kill = kill;
+    panels.lookup_var = lookup_var;
+    return panels;
+}
+
+ELEMENT_HEADER* child(ELEMENT_HEADER* element, int depth) {
+    for (int i = 0; i < depth; ++i) element = element->next[0];
+    return element;
+}
+
+// Every header's routines reach the first gauge's root and pass their argument on.
+void check_routines(const char* file, GAUGESLINKAGE* linkage, HMODULE module) {
+    ELEMENT_HEADER* first_root = *linkage->gauges[0]->elements;
+    for (int g = 0; linkage->gauges[g] != nullptr; ++g) {
+        GAUGEHDR_610* header = linkage->gauges[g];
+        calls.clear();
+        header->query();
+        header->install(module);
+        header->initialize();
+        header->update();
+        header->generate(0xDEADBEEF);
+        header->draw();
+        header->kill();
+        const std::vector<int> entries = {24, 25, 26, 27, 28, 29, 31};
+        check(calls.size() == entries.size(), std::string(file) + ": " + header->name + " calls seven services");
+        for (std::size_t i = 0; i < calls.size() && i < entries.size(); ++i) {
+            check(calls[i].entry == entries[i] && calls[i].root == first_root,
+                  std::string(file) + ": " + header->name + " routine " + std::to_string(i) + " on the first root");
+        }
+        if (calls.size() == entries.size()) {
+            check(calls[1].argument == static_cast<UINT32>(reinterpret_cast<UINT_PTR>(module)), "install handle");
+            check(calls[4].argument == 0xDEADBEEF, "generate phase");
+        }
+    }
+}
+
+void check_velmora(GAUGESLINKAGE* linkage) {
+    ELEMENT_HEADER* root = *linkage->gauges[0]->elements;
+    auto* readout = reinterpret_cast<ELEMENT_STRING*>(child(root, 2));
+    auto* needle = reinterpret_cast<ELEMENT_NEEDLE*>(child(root, 3));
+    char text[8];
+    std::memset(text, '#', sizeof text);
+    readout->host_text = text;
+    check(readout->callback.value(85.9) == 85.9, "velmora readout returns its value");
+    check(std::strcmp(text, "085") == 0, "velmora readout shows 085");
+    readout->callback.value(1234.0);
+    check(std::strcmp(text, "999") == 0 && text[4] == '#', "velmora readout stays in its buffer");
+    readout->host_text = nullptr;
+    MODULE_VAR airspeed{};
+    airspeed.id = 61;
+    airspeed.value.n = 300.0;
+    check(needle->callback.source(&airspeed) == 260.0, "velmora needle held at 260");
+}
+
+void check_engine(GAUGESLINKAGE* linkage) {
+    GAUGEHDR* tit_egt = static_cast<GAUGEHDR*>(linkage->gauges[0]);
+    char parameters[] = "3";
+    tit_egt->parameters = parameters;
+    tit_egt->callback(tit_egt, SERVICE_PRE_INSTALL, 0);
+    tit_egt->parameters = nullptr;
+    auto* tit = reinterpret_cast<ELEMENT_NEEDLE*>(child(*tit_egt->elements, 1));
+    auto* egt = reinterpret_cast<ELEMENT_NEEDLE*>(child(*tit_egt->elements, 2));
+    check(tit->source.id == 492 && egt->source.id == 491, "engine 3 selected by the parameter text");
+
+    GAUGEHDR* suction = static_cast<GAUGEHDR*>(linkage->gauges[9]);
+    auto* left_lamp = reinterpret_cast<ELEMENT_ICON*>(child(*suction->elements, 1));
+    suction_inches = 3.5;
+    check(left_lamp->callback(left_lamp) == 1.0, "low suction lights the left source lamp");
+    suction_inches = 5.0;
+    left_lamp->source.value.i = 0;
+    check(left_lamp->callback(left_lamp) == 0.0, "a working left source leaves its lamp off");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PANELS panels = recording_panels();
+    for (int i = 1; i < argc; ++i) {
+        const char* file = argv[i];
+        HMODULE module = LoadLibraryA(file);
+        check(module != nullptr, std::string(file) + " loads");
+        if (module == nullptr) continue;
+        auto* import_table = reinterpret_cast<GAUGESIMPORT*>(GetProcAddress(module, "ImportTable"));
+        auto* linkage = reinterpret_cast<GAUGESLINKAGE*>(GetProcAddress(module, "Linkage"));
+        check(import_table != nullptr && linkage != nullptr, std::string(file) + " exports its records");
+        if (import_table == nullptr || linkage == nullptr) continue;
+        check(import_table->panels.id == IMPORT_PANELS_ID && import_table->end.id == 0, "ImportTable entries");
+        check(linkage->module_id == LINKAGE_MODULE_ID, "Linkage module id");
+        import_table->panels.pointer = &panels;
+        linkage->init();
+        check_routines(file, linkage, module);
+        const std::string name = linkage->gauges[0]->name;
+        if (name == "velmora") check_velmora(linkage);
+        if (name == "TIT_EGT_Indicator_F") check_engine(linkage);
+        linkage->deinit();
+        FreeLibrary(module);
+    }
+    std::printf("%s\n", failures == 0 ? "all checks passed" : "checks failed");
+    return failures == 0 ? 0 : 1;
+}
