@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     };
     add(add_dump_verb);
     add(add_eval_verb);
+    add(add_render_verb);
+    add(add_run_verb);
 
     if (argc > 1 && argv[1][0] != '-') {
         const std::string name = argv[1];

@@ -14,5 +14,7 @@ using VerbRun = std::function<int()>;
 
 VerbRun add_dump_verb(CLI::App& app);
 VerbRun add_eval_verb(CLI::App& app);
+VerbRun add_render_verb(CLI::App& app);
+VerbRun add_run_verb(CLI::App& app);
 
 }  // namespace panelhost::cli

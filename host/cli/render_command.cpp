@@ -1,0 +1,142 @@
+// `panelhost render PANEL_CFG [--tokens FILE] [--window N] [--modules DIR] -o OUT.png`:
+// one frame of one panel window, with its gauges showing the given token values.
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/cli/input_error.h"
+#include "host/cli/verb_errors.h"
+#include "host/cli/verbs.h"
+#include "host/formats/format_error.h"
+#include "host/formats/json_lines.h"
+#include "host/formats/text_input.h"
+#include "host/formats/token_tracks.h"
+#include "host/render/drawing_changes.h"
+#include "host/render/panel_setup.h"
+#include "host/render/staged_output.h"
+
+namespace panelhost::cli {
+
+namespace {
+
+// Enough for a needle limited to 6 degrees an update to sweep the whole dial, with room.
+constexpr int MAX_SETTLE_UPDATES = 360;
+
+struct RenderOptions {
+    std::string panel;
+    std::string tokens;
+    std::optional<int> window;
+    std::vector<std::filesystem::path> modules;
+    std::string output;
+};
+
+int line_of_byte(const std::string& text, std::size_t byte) {
+    return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(byte, text.size())), '\n')) + 1;
+}
+
+// {"61": 100, "282:int": 1}: token numbers as keys, ":int" for a token read as an
+// integer, as in a track file's header.
+std::vector<formats::TokenValue> read_token_object(const std::string& file) {
+    const std::string text = formats::read_text_file(file);
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw formats::FormatError(file, line_of_byte(text, error.byte), "not valid JSON");
+    }
+    if (!document.is_object()) throw formats::FormatError(file, 1, "expected an object of token numbers and values");
+    std::vector<formats::TokenValue> values;
+    for (const auto& [key, value] : document.items()) {
+        const int line = formats::json_value_line(text, "/" + key);
+        const bool integer = key.ends_with(":int");
+        const auto token = formats::parse_integer<std::int32_t>(integer ? key.substr(0, key.size() - 4) : key);
+        if (!token || *token <= 0) throw formats::FormatError(file, line, "\"" + key + "\" is not a token number");
+        if (!value.is_number()) throw formats::FormatError(file, line, "the value of token " + key + " is not a number");
+        values.push_back({*token, integer ? formats::TokenKind::integer : formats::TokenKind::number, value.get<double>()});
+    }
+    return values;
+}
+
+std::vector<formats::TokenValue> read_token_values(const std::string& file) {
+    if (std::filesystem::path(file).extension() == ".json") return read_token_object(file);
+    return formats::read_token_tracks(file).values_at(0.0);
+}
+
+const formats::PanelWindow& chosen_window(const formats::PanelConfig& config, std::optional<int> number) {
+    if (config.windows.empty()) throw InputError(config.file + ": no [WindowNN] section");
+    if (!number) return config.windows.front();
+    const auto window = std::ranges::find(config.windows, *number, &formats::PanelWindow::number);
+    if (window == config.windows.end()) throw InputError(config.file + ": no [Window" + std::to_string(*number) + "] section");
+    return *window;
+}
+
+std::vector<std::vector<ElementDisplay>> displays_of(const Engine& engine) {
+    std::vector<std::vector<ElementDisplay>> displays;
+    for (const auto& placement : engine.placements()) displays.emplace_back(placement->elements().begin(), placement->elements().end());
+    return displays;
+}
+
+// Updates until an update changes nothing that is drawn, so that needles limited in
+// their turn per update have arrived.
+void settle(Engine& engine) {
+    engine.update();
+    for (int update = 1; update < MAX_SETTLE_UPDATES; ++update) {
+        const auto before = displays_of(engine);
+        engine.update();
+        const auto placements = engine.placements();
+        const bool settled = std::ranges::all_of(std::views::iota(std::size_t{0}, placements.size()), [&](std::size_t i) {
+            return render::same_drawings(before[i], placements[i]->elements());
+        });
+        if (settled) return;
+    }
+}
+
+int render_panel(const RenderOptions& options) {
+    try {
+        const formats::PanelConfig config = formats::read_panel_config(options.panel);
+        const formats::PanelWindow& window = chosen_window(config, options.window);
+        const std::vector<formats::TokenValue> tokens =
+            options.tokens.empty() ? std::vector<formats::TokenValue>{} : read_token_values(options.tokens);
+        render::StagedOutput output(options.output, render::StagedOutput::Kind::file);
+        Engine engine;
+        const render::PlacedWindow placed =
+            render::place_window(engine, config, window, render::module_directories(options.modules, options.panel));
+        render::set_tokens(engine.tokens(), tokens);
+        settle(engine);
+        render::FontLibrary fonts(render::fonts_config_beside_executable());
+        render::BitmapSurfaces bitmaps;
+        render::PanelRenderer renderer = render::window_renderer(engine, placed, bitmaps, fonts);
+        renderer.draw();
+        renderer.write_png(output.path());
+        output.commit();
+        return 0;
+    } catch (const formats::FormatError& error) {
+        throw InputError(error.what());
+    }
+}
+
+}  // namespace
+
+VerbRun add_render_verb(CLI::App& app) {
+    CLI::App* verb = app.add_subcommand("render", "Draw one panel window of a panel configuration into a PNG file");
+    auto options = std::make_shared<RenderOptions>();
+    verb->add_option("PANEL_CFG", options->panel, "The panel configuration")->required();
+    verb->add_option("--tokens", options->tokens,
+                     "Token values: a track CSV file, sampled at time 0, or a JSON object such as "
+                     "{\"61\": 100, \"282:int\": 1}");
+    verb->add_option("--window", options->window, "The NN of the [WindowNN] to draw (the first one when none)");
+    verb->add_option("--modules", options->modules,
+                     "A directory to look for modules in before the configuration's and panelhost's own");
+    verb->add_option("-o,--output", options->output, "The PNG file to write")->required();
+    verb->footer(
+        "Before drawing, the gauges are updated at the token values until nothing they show changes (at most 360 "
+        "updates), so that needles that sweep have arrived. Exit status: 0 success, 1 the render failed, 2 bad input.");
+    return [options] { return run_reporting_errors("render", [&] { return render_panel(*options); }); };
+}
+
+}  // namespace panelhost::cli

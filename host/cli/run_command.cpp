@@ -1,0 +1,279 @@
+// `panelhost run PANEL_CFG SCENARIO -o DIR [--frame-rate F] [--modules DIR]`: runs a
+// scenario on the simulated clock and writes what the panel did into DIR:
+//   frames/windowNN_FFFFFF.png  every window, frame i at (i + 1) / F s of simulated time
+//   audio.wav                   what the sound device played over the run
+//   events.jsonl                key events, sound starts, mouse actions and failures
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "host/cli/input_error.h"
+#include "host/cli/verb_errors.h"
+#include "host/cli/verbs.h"
+#include "host/formats/format_error.h"
+#include "host/formats/scenario.h"
+#include "host/render/panel_setup.h"
+#include "host/render/staged_output.h"
+
+namespace panelhost::cli {
+
+namespace {
+
+using nlohmann::json;
+
+// Times within this of one another are the same instant of the simulated clock.
+constexpr double SAME_INSTANT_S = 1e-9;
+
+struct RunOptions {
+    std::string panel;
+    std::string scenario;
+    std::string output;
+    double frame_rate_hz = 6.0;
+    std::vector<std::filesystem::path> modules;
+};
+
+// How many ticks of a clock at `rate_hz` fall in (0, duration_s].
+long whole_periods(double duration_s, double rate_hz) {
+    return static_cast<long>(std::floor(duration_s * rate_hz + SAME_INSTANT_S));
+}
+
+const char* mouse_kind_name(formats::MouseKind kind) {
+    switch (kind) {
+        case formats::MouseKind::press: return "press";
+        case formats::MouseKind::repeat: return "repeat";
+        case formats::MouseKind::drag: return "drag";
+        case formats::MouseKind::release: return "release";
+    }
+    return "";
+}
+
+MouseAction engine_mouse_action(formats::MouseKind kind) {
+    switch (kind) {
+        case formats::MouseKind::press: return MouseAction::press;
+        case formats::MouseKind::repeat: return MouseAction::repeat;
+        case formats::MouseKind::drag: return MouseAction::drag;
+        case formats::MouseKind::release: return MouseAction::release;
+    }
+    return MouseAction::release;
+}
+
+// A bar on standard error while standard output is a terminal, so that a run's
+// progress shows without getting into what is piped on.
+class ProgressBar {
+public:
+    explicit ProgressBar(double total_s) : total_s_(total_s), shown_(isatty(STDOUT_FILENO) != 0) {}
+    ~ProgressBar() {
+        if (shown_ && percent_ >= 0) std::cerr << "\n";
+    }
+    ProgressBar(const ProgressBar&) = delete;
+    ProgressBar& operator=(const ProgressBar&) = delete;
+
+    void show(double done_s) {
+        if (!shown_) return;
+        const int percent = static_cast<int>(100.0 * done_s / total_s_);
+        if (percent == percent_) return;
+        percent_ = percent;
+        constexpr int WIDTH = 40;
+        const int filled = percent * WIDTH / 100;
+        std::fprintf(stderr, "\r[%s%s] %3d%% %.1f/%.1f s", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+                     std::string(static_cast<std::size_t>(WIDTH - filled), '.').c_str(), percent, done_s, total_s_);
+    }
+
+private:
+    double total_s_;
+    bool shown_;
+    int percent_ = -1;
+};
+
+struct RunWindow {
+    render::PlacedWindow placed;
+    render::PanelRenderer renderer;
+};
+
+class ScenarioRun {
+public:
+    ScenarioRun(const RunOptions& options, const formats::PanelConfig& config, formats::Scenario scenario,
+                const std::filesystem::path& directory)
+        : options_(options), scenario_(std::move(scenario)), directory_(directory),
+          engine_(EngineOptions{.update_rate_hz = scenario_.updates_per_s}),
+          fonts_(render::fonts_config_beside_executable()) {
+        const auto search = render::module_directories(options_.modules, options_.panel);
+        std::vector<render::PlacedWindow> placed;
+        for (const formats::PanelWindow& window : config.windows) placed.push_back(render::place_window(engine_, config, window, search));
+        for (render::PlacedWindow& window : placed) {
+            for (const render::WindowGauge& gauge : window.gauges) gauges_[gauge.id] = {window.number, gauge.number};
+            render::PanelRenderer renderer = render::window_renderer(engine_, window, bitmaps_, fonts_);
+            windows_.push_back(std::make_unique<RunWindow>(RunWindow{std::move(window), std::move(renderer)}));
+        }
+        check_action_placements();
+        std::filesystem::create_directory(directory_ / "frames");
+        log_.open(directory_ / "events.jsonl");
+        if (!log_) throw std::runtime_error((directory_ / "events.jsonl").string() + ": cannot be written");
+    }
+
+    // Update k (from 1) runs at k / rate s on the engine's clock, with the tokens' values
+    // at that time and the actions due since the update before; frame i shows time
+    // (i + 1) / F s, drawn after the last update at or before it.
+    void run() {
+        const double rate_hz = scenario_.updates_per_s;
+        const long updates = whole_periods(scenario_.duration_s, rate_hz);
+        const long frames = whole_periods(scenario_.duration_s, options_.frame_rate_hz);
+        ProgressBar progress(scenario_.duration_s);
+        long frame = 0;
+        for (long update = 1; update <= updates; ++update) {
+            const double time_s = static_cast<double>(update) / rate_hz;
+            const double after_s = update == 1 ? -std::numeric_limits<double>::infinity() : (update - 1) / rate_hz;
+            render::set_tokens(engine_.tokens(), scenario_.values_at(time_s));
+            for (const formats::TimedAction& action : scenario_.actions_due(after_s, time_s)) apply(action);
+            log_key_events();
+            engine_.update();
+            log_key_events();
+            for (const SoundStart& start : engine_.take_sound_starts()) {
+                write({{"time_s", start.time_s}, {"kind", "sound_start"}, {"resource", start.resource_id}});
+            }
+            const double next_update_s = static_cast<double>(update + 1) / rate_hz;
+            for (; frame < frames; ++frame) {
+                const double frame_s = static_cast<double>(frame + 1) / options_.frame_rate_hz;
+                if (update < updates && frame_s >= next_update_s - SAME_INSTANT_S) break;
+                write_frames(frame);
+            }
+            progress.show(time_s);
+        }
+        engine_.sound().write_wav(directory_ / "audio.wav");
+        log_.close();
+        if (!log_) throw std::runtime_error((directory_ / "events.jsonl").string() + ": cannot be written");
+    }
+
+private:
+    struct GaugeRef {
+        int window;
+        int gauge;
+    };
+
+    std::string placement_of(const formats::PlacementRef& ref) const {
+        return render::placement_id(ref.window, ref.gauge);
+    }
+
+    void check_action_placements() const {
+        for (const formats::TimedAction& action : scenario_.actions) {
+            const auto* mouse = std::get_if<formats::MouseAction>(&action.action);
+            if (mouse == nullptr || gauges_.contains(placement_of(mouse->placement))) continue;
+            throw formats::FormatError(options_.scenario, action.line,
+                                       "no gauge" + std::to_string(mouse->placement.gauge) + " in [Window" +
+                                           std::to_string(mouse->placement.window) + "] of " + options_.panel);
+        }
+    }
+
+    void write(const json& line) { log_ << line.dump() << "\n"; }
+
+    void apply(const formats::TimedAction& timed) {
+        const double time_s = timed.time_s;
+        if (const auto* failure = std::get_if<formats::FailureAction>(&timed.action)) {
+            engine_.set_failure(failure->key, failure->on);
+            write({{"time_s", time_s}, {"kind", "failure"}, {"key", failure->key}, {"on", failure->on}});
+            return;
+        }
+        const auto& mouse = std::get<formats::MouseAction>(timed.action);
+        const MouseOutcome outcome =
+            engine_.mouse(placement_of(mouse.placement), engine_mouse_action(mouse.kind), {mouse.x_px, mouse.y_px});
+        json line{{"time_s", time_s},           {"kind", "mouse"},
+                  {"action", mouse_kind_name(mouse.kind)}, {"window", mouse.placement.window},
+                  {"gauge", mouse.placement.gauge}, {"x", mouse.x_px},
+                  {"y", mouse.y_px},             {"area", nullptr}};
+        if (outcome.record) {
+            line["area"] = *outcome.record;
+            line["flags"] = outcome.flags;
+            if (outcome.event) line["event"] = *outcome.event;
+            line["handler"] = outcome.handler_called;
+        }
+        write(line);
+    }
+
+    // Logs the key events sent since the last call and applies the scenario's mappings.
+    void log_key_events() {
+        for (const KeyEventRecord& event : engine_.take_key_events()) {
+            const GaugeRef& gauge = gauges_.at(event.placement);
+            write({{"time_s", event.time_s}, {"kind", "key_event"}, {"event", event.event}, {"value", event.value},
+                   {"window", gauge.window}, {"gauge", gauge.gauge}});
+            for (const formats::EventMapping& mapping : scenario_.event_mappings) {
+                if (mapping.event == event.event) map_event(mapping, static_cast<SINT32>(event.value));
+            }
+        }
+    }
+
+    void map_event(const formats::EventMapping& mapping, SINT32 sent) {
+        TokenStore& tokens = engine_.tokens();
+        const double value = mapping.value.value_or(sent);
+        switch (mapping.operation) {
+            case formats::TokenOperation::set: tokens.set(mapping.token, value); break;
+            case formats::TokenOperation::add: tokens.set(mapping.token, tokens.value(mapping.token) + value); break;
+            case formats::TokenOperation::toggle: tokens.set(mapping.token, tokens.value(mapping.token) == 0.0 ? 1.0 : 0.0); break;
+        }
+    }
+
+    void write_frames(long frame) {
+        for (const auto& window : windows_) {
+            window->renderer.draw();
+            char name[64];
+            std::snprintf(name, sizeof name, "window%02d_%06ld.png", window->placed.number, frame);
+            window->renderer.write_png(directory_ / "frames" / name);
+        }
+    }
+
+    const RunOptions& options_;
+    formats::Scenario scenario_;
+    std::filesystem::path directory_;
+    Engine engine_;
+    render::FontLibrary fonts_;
+    render::BitmapSurfaces bitmaps_;
+    std::vector<std::unique_ptr<RunWindow>> windows_;
+    std::map<std::string, GaugeRef> gauges_;
+    std::ofstream log_;
+};
+
+int run_scenario(const RunOptions& options) {
+    try {
+        const formats::PanelConfig config = formats::read_panel_config(options.panel);
+        formats::Scenario scenario = formats::read_scenario(options.scenario);
+        render::StagedOutput output(options.output, render::StagedOutput::Kind::directory);
+        ScenarioRun run(options, config, std::move(scenario), output.path());
+        run.run();
+        output.commit();
+        return 0;
+    } catch (const formats::FormatError& error) {
+        throw InputError(error.what());
+    }
+}
+
+}  // namespace
+
+VerbRun add_run_verb(CLI::App& app) {
+    CLI::App* verb = app.add_subcommand("run", "Run a scenario on a panel and write its frames, sound and events");
+    auto options = std::make_shared<RunOptions>();
+    verb->add_option("PANEL_CFG", options->panel, "The panel configuration")->required();
+    verb->add_option("SCENARIO", options->scenario, "The scenario (JSON)")->required();
+    verb->add_option("-o,--output", options->output, "The directory to write (replaced if it exists)")->required();
+    verb->add_option("--frame-rate", options->frame_rate_hz, "Frames per second of simulated time")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    verb->add_option("--modules", options->modules,
+                     "A directory to look for modules in before the configuration's and panelhost's own");
+    verb->footer(
+        "The gauges update at the scenario's rate. Writes DIR/frames/windowNN_FFFFFF.png (every window; frame i shows "
+        "the panel at (i + 1) / F s), DIR/audio.wav and DIR/events.jsonl (one JSON object a line: key events, sound "
+        "starts, mouse actions and failures with their times). Exit status: 0 success, 1 the run failed, 2 bad input.");
+    return [options] { return run_reporting_errors("run", [&] { return run_scenario(*options); }); };
+}
+
+}  // namespace panelhost::cli

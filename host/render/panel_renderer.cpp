@@ -1,0 +1,86 @@
+#include "host/render/panel_renderer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace panelhost::render {
+
+namespace {
+
+std::span<const unsigned char> surface_bytes(cairo_surface_t* surface) {
+    return {cairo_image_surface_get_data(surface), static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+                                                       static_cast<std::size_t>(cairo_image_surface_get_height(surface))};
+}
+
+}  // namespace
+
+PanelRenderer::PanelRenderer(BitmapSurfaces& bitmaps, FontLibrary& fonts, PIXPOINT size_px, formats::Rgb background)
+    : bitmaps_(bitmaps),
+      fonts_(fonts),
+      window_{0, 0, size_px.x, size_px.y},
+      background_(background),
+      frame_(make_image_surface(size_px.x, size_px.y, CAIRO_FORMAT_RGB24)),
+      context_(make_context(frame_.get())) {}
+
+void PanelRenderer::add(const Placement& placement) {
+    const PIXBOX box = placement.box();
+    const DeviceRect rect{box.x, box.y, box.width, box.height};
+    const bool over_another = std::ranges::any_of(gauges_, [&](const auto& g) { return overlaps(g->box(), rect); });
+    gauges_.push_back(std::make_unique<PlacedGauge>(placement, bitmaps_, fonts_,
+                                                    over_another ? std::nullopt : std::optional(background_)));
+    whole_ = true;
+}
+
+void PanelRenderer::compose(const DeviceRect& rect) {
+    cairo_t* cr = context_.get();
+    cairo_save(cr);
+    cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+    cairo_clip(cr);
+    // A gauge whose face covers the whole rectangle has nothing beneath it there.
+    auto first = std::ranges::find_if(gauges_, [&](const auto& g) { return g->covers_box() && contains(g->box(), rect); });
+    if (first == gauges_.end()) {
+        cairo_set_source_rgb(cr, background_.red / 255.0, background_.green / 255.0, background_.blue / 255.0);
+        cairo_paint(cr);
+        first = gauges_.begin();
+    }
+    for (auto gauge = first; gauge != gauges_.end(); ++gauge) {
+        if (overlaps((*gauge)->box(), rect)) (*gauge)->paint(cr);
+    }
+    cairo_restore(cr);
+}
+
+std::size_t PanelRenderer::draw() {
+    std::vector<DeviceRect> dirty;
+    for (const auto& gauge : gauges_) {
+        if (const auto changed = gauge->changed_rect()) dirty.push_back(intersection(*changed, window_));
+    }
+    if (whole_) dirty.assign(1, window_);
+    std::erase_if(dirty, [](const DeviceRect& r) { return r.empty(); });
+    for (const DeviceRect& rect : dirty) compose(rect);
+    cairo_surface_flush(frame_.get());
+    for (const auto& gauge : gauges_) gauge->mark_drawn();
+    whole_ = false;
+    return dirty.size();
+}
+
+std::uint32_t PanelRenderer::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= window_.width || y >= window_.height) throw std::out_of_range("pixel outside the frame");
+    const unsigned char* row = cairo_image_surface_get_data(frame_.get()) +
+                               static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(frame_.get());
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0x00FFFFFFu;
+}
+
+void PanelRenderer::write_png(const std::filesystem::path& file) const {
+    const cairo_status_t status = cairo_surface_write_to_png(frame_.get(), file.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(file.string() + ": cannot write the PNG: " + cairo_status_to_string(status));
+    }
+}
+
+std::vector<std::span<const unsigned char>> PanelRenderer::layers() const {
+    std::vector<std::span<const unsigned char>> layers{surface_bytes(frame_.get())};
+    for (const auto& gauge : gauges_) gauge->collect_layers(layers);
+    return layers;
+}
+
+}  // namespace panelhost::render

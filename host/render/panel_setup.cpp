@@ -1,0 +1,102 @@
+#include "host/render/panel_setup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "host/engine/module_error.h"
+#include "host/formats/format_error.h"
+
+namespace panelhost::render {
+
+namespace {
+
+PIXPOINT background_size(const GaugeModule& module, const ModuleGauge& gauge) {
+    const UINT32 id = (*gauge.header->elements)->bitmap;
+    const auto infos = module.bitmaps();
+    const auto info = std::ranges::find(infos, id, &BitmapInfo::id);
+    return info == infos.end() ? PIXPOINT{0, 0} : PIXPOINT{info->width, info->height};
+}
+
+int proportional(int known_px, int known_background_px, int other_background_px) {
+    if (known_background_px <= 0) return other_background_px;
+    return static_cast<int>(std::lround(static_cast<double>(known_px) * other_background_px / known_background_px));
+}
+
+PIXPOINT placed_size(const formats::GaugePlacement& gauge, PIXPOINT background) {
+    if (gauge.width_px && gauge.height_px) return {*gauge.width_px, *gauge.height_px};
+    if (gauge.width_px) return {*gauge.width_px, proportional(*gauge.width_px, background.x, background.y)};
+    if (gauge.height_px) return {proportional(*gauge.height_px, background.y, background.x), *gauge.height_px};
+    return background;
+}
+
+}  // namespace
+
+std::string placement_id(int window, int gauge) {
+    char id[32];
+    std::snprintf(id, sizeof id, "window%02d.gauge%02d", window, gauge);
+    return id;
+}
+
+std::vector<std::filesystem::path> module_directories(std::span<const std::filesystem::path> given,
+                                                      const std::filesystem::path& panel_file) {
+    std::vector<std::filesystem::path> directories(given.begin(), given.end());
+    directories.push_back(std::filesystem::absolute(panel_file).parent_path());
+    directories.push_back(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    return directories;
+}
+
+std::filesystem::path find_module_file(const std::string& name, std::span<const std::filesystem::path> directories) {
+    const std::string file_name = name + ".so";
+    std::string searched;
+    for (const std::filesystem::path& directory : directories) {
+        const std::filesystem::path file = directory / file_name;
+        if (std::filesystem::is_regular_file(file)) return file;
+        searched += (searched.empty() ? "" : ", ") + directory.string();
+    }
+    throw std::invalid_argument("no module file " + file_name + " in " + (searched.empty() ? "no directory" : searched));
+}
+
+PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, const formats::PanelWindow& window,
+                          std::span<const std::filesystem::path> module_search) {
+    PlacedWindow placed{.number = window.number, .size_px = {0, 0}, .background = window.background, .gauges = {}};
+    PIXPOINT reach{1, 1};
+    for (const formats::GaugePlacement& gauge : window.gauges) {
+        const std::string id = placement_id(window.number, gauge.number);
+        try {
+            GaugeModule& module = engine.load(find_module_file(gauge.module, module_search));
+            const PIXPOINT size = placed_size(gauge, background_size(module, module.gauge(gauge.gauge)));
+            engine.place({.id = id,
+                          .module = module.name(),
+                          .gauge = gauge.gauge,
+                          .position = {gauge.x_px, gauge.y_px},
+                          .size = size,
+                          .parameters = gauge.parameters});
+            reach = {std::max(reach.x, gauge.x_px + size.x), std::max(reach.y, gauge.y_px + size.y)};
+        } catch (const ModuleError& error) {
+            throw formats::FormatError(config.file, gauge.line, error.what());
+        } catch (const std::invalid_argument& error) {
+            throw formats::FormatError(config.file, gauge.line, error.what());
+        }
+        placed.gauges.push_back({gauge.number, id});
+    }
+    placed.size_px = window.size_px ? PIXPOINT{window.size_px->width_px, window.size_px->height_px} : reach;
+    return placed;
+}
+
+PanelRenderer window_renderer(const Engine& engine, const PlacedWindow& window, BitmapSurfaces& bitmaps,
+                              FontLibrary& fonts) {
+    PanelRenderer renderer(bitmaps, fonts, window.size_px, window.background);
+    for (const WindowGauge& gauge : window.gauges) renderer.add(engine.placement(gauge.id));
+    return renderer;
+}
+
+void set_tokens(TokenStore& tokens, std::span<const formats::TokenValue> values) {
+    for (const formats::TokenValue& value : values) {
+        if (value.kind == formats::TokenKind::integer) tokens.declare_integer(value.token);
+        tokens.set(value.token, value.value);
+    }
+}
+
+}  // namespace panelhost::render

@@ -1,0 +1,55 @@
+// Panel windows of a panel configuration set up on an engine: the modules their gauges
+// name loaded, the gauges placed, and what a renderer needs to draw each window.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/engine/engine.h"
+#include "host/formats/panel_config.h"
+#include "host/formats/token_tracks.h"
+#include "host/render/panel_renderer.h"
+
+namespace panelhost::render {
+
+struct WindowGauge {
+    int number;      // NN of its gaugeNN line
+    std::string id;  // the engine's placement id
+};
+
+struct PlacedWindow {
+    int number;  // NN of [WindowNN]
+    PIXPOINT size_px;
+    formats::Rgb background;
+    std::vector<WindowGauge> gauges;  // in placing order
+};
+
+// "window00.gauge03".
+std::string placement_id(int window, int gauge);
+
+// Where modules are looked for: the given directories, then the panel configuration's
+// own, then the running program's.
+std::vector<std::filesystem::path> module_directories(std::span<const std::filesystem::path> given,
+                                                      const std::filesystem::path& panel_file);
+
+// The file of module `name`: `name`.so in the first of `directories` that has it.
+// Throws std::invalid_argument listing the directories when none has it.
+std::filesystem::path find_module_file(const std::string& name, std::span<const std::filesystem::path> directories);
+
+// Loads what the window's gauges need and places them in gaugeNN order. A gauge without
+// a width and height takes its background's size, one without the other keeps the
+// background's proportions; a window without a size is as large as its gauges reach.
+// Throws formats::FormatError naming the configuration's line of the gauge at fault.
+PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, const formats::PanelWindow& window,
+                          std::span<const std::filesystem::path> module_search);
+
+// A renderer of the placed window, its gauges added in placing order.
+PanelRenderer window_renderer(const Engine& engine, const PlacedWindow& window, BitmapSurfaces& bitmaps,
+                              FontLibrary& fonts);
+
+// Sets each token, declaring the integer ones so.
+void set_tokens(TokenStore& tokens, std::span<const formats::TokenValue> values);
+
+}  // namespace panelhost::render

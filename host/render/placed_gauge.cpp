@@ -1,0 +1,237 @@
+#include "host/render/placed_gauge.h"
+
+#include <cmath>
+#include <utility>
+
+#include "host/render/drawing_changes.h"
+#include "host/render/image_flags.h"
+#include "host/render/string_box.h"
+
+namespace panelhost::render {
+
+namespace {
+
+// Bilinear filtering reaches one pixel past an image's edge.
+constexpr int FILTER_REACH_PX = 1;
+
+BitmapLook look_of(const ElementDisplay& element) {
+    const bool transparent = has_flag(element.image_flags, IMAGE_TRANSPARENT);
+    if (element.dark) return transparent ? BitmapLook::transparent_dark : BitmapLook::opaque_dark;
+    return transparent ? BitmapLook::transparent : BitmapLook::opaque;
+}
+
+bool moves_itself(const ElementDisplay& element) {
+    return element.kind != ELEMENT_KIND_STATIC_IMAGE && element.kind != ELEMENT_KIND_ICON;
+}
+
+// An element that turns or slides keeps hard pixels unless it asks to be smoothed;
+// anything else is only ever resampled to its gauge's placed size, and smoothly. The
+// cached layers take the better, slower filter since they are drawn once.
+cairo_filter_t filter_of(const ElementDisplay& element, bool into_layer) {
+    if (moves_itself(element) && !has_flag(element.image_flags, IMAGE_SMOOTH)) return CAIRO_FILTER_NEAREST;
+    return into_layer ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR;
+}
+
+void set_source(cairo_t* cr, cairo_surface_t* surface, cairo_filter_t filter) {
+    cairo_set_source_surface(cr, surface, 0.0, 0.0);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
+}
+
+void set_colour(cairo_t* cr, const formats::Rgb& colour) {
+    cairo_set_source_rgb(cr, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
+}
+
+DeviceRect rounded_out(const Box& box, int reach_px) {
+    const int left = static_cast<int>(std::floor(box.x)) - reach_px;
+    const int top = static_cast<int>(std::floor(box.y)) - reach_px;
+    const int right = static_cast<int>(std::ceil(box.x + box.width)) + reach_px;
+    const int bottom = static_cast<int>(std::ceil(box.y + box.height)) + reach_px;
+    return {left, top, right - left, bottom - top};
+}
+
+void clip_to(cairo_t* cr, const DeviceRect& rect) {
+    cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+    cairo_clip(cr);
+}
+
+}  // namespace
+
+PlacedGauge::PlacedGauge(const Placement& placement, BitmapSurfaces& bitmaps, FontLibrary& fonts,
+                         std::optional<formats::Rgb> flat_background)
+    : placement_(placement), bitmaps_(bitmaps), fonts_(fonts), flat_background_(flat_background) {
+    bitmaps_.add_module(placement_.module());
+    const PIXBOX box = placement_.box();
+    box_ = {box.x, box.y, box.width, box.height};
+    const PIXPOINT background = placement_.background_size();
+    if (background.x > 0 && background.y > 0) {
+        scale_x_ = static_cast<double>(box.width) / background.x;
+        scale_y_ = static_cast<double>(box.height) / background.y;
+    }
+    const auto elements = placement_.elements();
+    const auto is_static = [](const ElementDisplay& e) { return e.kind == ELEMENT_KIND_STATIC_IMAGE; };
+    while (face_end_ < elements.size() && is_static(elements[face_end_])) ++face_end_;
+    cover_begin_ = elements.size();
+    while (cover_begin_ > face_end_ && is_static(elements[cover_begin_ - 1])) --cover_begin_;
+    changed_.assign(elements.size(), true);
+    strings_.resize(elements.size());
+}
+
+cairo_matrix_t PlacedGauge::gauge_to_window(double origin_x, double origin_y) const {
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, scale_x_, 0.0, 0.0, scale_y_, origin_x, origin_y);
+    return matrix;
+}
+
+Size PlacedGauge::bitmap_size(std::optional<UINT32> id) {
+    if (!id) return {};
+    cairo_surface_t* surface = bitmaps_.find(placement_.module(), *id, BitmapLook::transparent);
+    if (surface == nullptr) return {};
+    return {surface_width(surface), surface_height(surface)};
+}
+
+std::optional<DeviceRect> PlacedGauge::element_rect(const ElementDisplay& element) {
+    const auto box = element_box(element, bitmap_size(image_bitmap(element)), bitmap_size(mask_bitmap(element)));
+    if (!box) return std::nullopt;
+    const cairo_matrix_t to_window = gauge_to_window(box_.x, box_.y);
+    return intersection(rounded_out(transformed_box(to_window, *box), FILTER_REACH_PX), box_);
+}
+
+std::optional<DeviceRect> PlacedGauge::changed_rect() {
+    const auto elements = placement_.elements();
+    if (drawn_.empty()) {
+        changed_.assign(elements.size(), true);
+        return box_;
+    }
+    DeviceRect changed{};
+    bool any = false;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        changed_[i] = !same_drawing(drawn_[i], elements[i]);
+        if (!changed_[i]) continue;
+        any = true;
+        if (i < face_end_ || i >= cover_begin_) layers_stale_ = true;
+        for (const ElementDisplay* state : {&std::as_const(drawn_[i]), &elements[i]}) {
+            if (const auto rect = element_rect(*state)) changed = bounding_union(changed, *rect);
+        }
+    }
+    if (!any) return std::nullopt;
+    if (layers_stale_) return box_;
+    if (changed.empty()) return std::nullopt;
+    return changed;
+}
+
+void PlacedGauge::mark_drawn() {
+    const auto elements = placement_.elements();
+    if (drawn_.empty()) {
+        drawn_.assign(elements.begin(), elements.end());
+        return;
+    }
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (changed_[i]) drawn_[i] = elements[i];
+    }
+}
+
+Surface PlacedGauge::build_layer(std::size_t first, std::size_t end, bool on_background) {
+    Surface layer = make_image_surface(box_.width, box_.height);
+    const Context context = make_context(layer.get());
+    if (on_background) {
+        set_colour(context.get(), *flat_background_);
+        cairo_paint(context.get());
+    }
+    for (std::size_t i = first; i < end; ++i) paint_element(context.get(), i, 0.0, 0.0, true);
+    cairo_surface_flush(layer.get());
+    return layer;
+}
+
+void PlacedGauge::build_layers() {
+    const std::size_t count = placement_.elements().size();
+    face_layer_ = face_end_ > 0 || covers_box() ? build_layer(0, face_end_, covers_box()) : nullptr;
+    cover_layer_ = cover_begin_ < count ? build_layer(cover_begin_, count, false) : nullptr;
+    layers_stale_ = false;
+}
+
+cairo_surface_t* PlacedGauge::string_surface(std::size_t index) {
+    const ElementDisplay& element = placement_.elements()[index];
+    std::optional<StringImage>& cached = strings_[index];
+    if (!cached || !same_drawing(cached->drawn, element)) {
+        cached.emplace(StringImage{element, draw_string_box(fonts_, std::get<StringShows>(element.shows),
+                                                            element.image_flags, element.dark, scale_x_, scale_y_)});
+    }
+    return cached->surface.get();
+}
+
+void PlacedGauge::paint_element(cairo_t* cr, std::size_t index, double origin_x, double origin_y, bool into_layer) {
+    const ElementDisplay& element = placement_.elements()[index];
+    if (!element.visible) return;
+    if (element.kind == ELEMENT_KIND_STRING) {
+        const double x = std::round(origin_x + element.position.x * scale_x_);
+        const double y = std::round(origin_y + element.position.y * scale_y_);
+        cairo_set_source_surface(cr, string_surface(index), x, y);
+        cairo_paint(cr);
+        return;
+    }
+    // A lamp that has failed dark is out: the unlit art beneath it shows.
+    if (element.dark && has_flag(element.image_flags, IMAGE_BRIGHT)) return;
+    const auto image_id = image_bitmap(element);
+    cairo_surface_t* image = image_id ? bitmaps_.find(placement_.module(), *image_id, look_of(element)) : nullptr;
+    if (image == nullptr) return;
+
+    const cairo_matrix_t to_window = gauge_to_window(origin_x, origin_y);
+    const cairo_filter_t filter = filter_of(element, into_layer);
+    cairo_save(cr);
+    cairo_surface_t* mask = nullptr;
+    if (const auto mask_id = mask_bitmap(element)) {
+        mask = bitmaps_.find(placement_.module(), *mask_id, look_of(element));
+        if (mask == nullptr) {
+            cairo_restore(cr);
+            return;
+        }
+        const Box window{static_cast<double>(element.position.x), static_cast<double>(element.position.y),
+                         static_cast<double>(surface_width(mask)), static_cast<double>(surface_height(mask))};
+        clip_to(cr, rounded_out(transformed_box(to_window, window), 0));
+    }
+    cairo_matrix_t to_image = image_matrix(element, {surface_width(image), surface_height(image)});
+    cairo_matrix_multiply(&to_image, &to_image, &to_window);
+    cairo_set_matrix(cr, &to_image);
+    set_source(cr, image, filter);
+    cairo_paint(cr);
+    if (mask != nullptr) {
+        // The mask's own picture (a lubber line, an aircraft symbol) lies over the image.
+        cairo_matrix_t to_mask;
+        cairo_matrix_init_translate(&to_mask, element.position.x, element.position.y);
+        cairo_matrix_multiply(&to_mask, &to_mask, &to_window);
+        cairo_set_matrix(cr, &to_mask);
+        set_source(cr, mask, filter);
+        cairo_paint(cr);
+    }
+    cairo_restore(cr);
+}
+
+void PlacedGauge::paint(cairo_t* frame) {
+    if (layers_stale_) build_layers();
+    cairo_save(frame);
+    clip_to(frame, box_);
+    if (face_layer_) {
+        cairo_set_operator(frame, covers_box() ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+        cairo_set_source_surface(frame, face_layer_.get(), box_.x, box_.y);
+        cairo_paint(frame);
+        cairo_set_operator(frame, CAIRO_OPERATOR_OVER);
+    }
+    for (std::size_t i = face_end_; i < cover_begin_; ++i) paint_element(frame, i, box_.x, box_.y, false);
+    if (cover_layer_) {
+        cairo_set_source_surface(frame, cover_layer_.get(), box_.x, box_.y);
+        cairo_paint(frame);
+    }
+    cairo_restore(frame);
+}
+
+void PlacedGauge::collect_layers(std::vector<std::span<const unsigned char>>& layers) const {
+    for (const Surface* layer : {&face_layer_, &cover_layer_}) {
+        if (!*layer) continue;
+        cairo_surface_t* surface = layer->get();
+        const auto bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+                           static_cast<std::size_t>(cairo_image_surface_get_height(surface));
+        layers.emplace_back(cairo_image_surface_get_data(surface), bytes);
+    }
+}
+
+}  // namespace panelhost::render

@@ -1,0 +1,79 @@
+// One placement as its panel window draws it.
+//
+// A gauge is drawn in three parts: the run of static images its tree starts with (the
+// face) and the run it ends with (bezels, covers) are kept as two layers at the
+// placed size, built again only when one of their elements changes; the elements
+// between are drawn on every frame that touches the gauge. When no earlier gauge
+// overlaps it, the face layer is laid on the window's background colour, so that it
+// covers its box and is copied rather than blended.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "host/engine/placement.h"
+#include "host/formats/panel_config.h"
+#include "host/render/bitmap_surfaces.h"
+#include "host/render/cairo_handles.h"
+#include "host/render/device_rect.h"
+#include "host/render/element_geometry.h"
+#include "host/render/fonts.h"
+
+namespace panelhost::render {
+
+class PlacedGauge {
+public:
+    // `flat_background`: the window colour to lay the face layer on, or none when an
+    // earlier gauge shows beneath this one.
+    PlacedGauge(const Placement& placement, BitmapSurfaces& bitmaps, FontLibrary& fonts,
+                std::optional<formats::Rgb> flat_background);
+
+    DeviceRect box() const { return box_; }
+    // Its face layer covers its whole box.
+    bool covers_box() const { return flat_background_.has_value(); }
+
+    // The part of its box that looks different from when it was last drawn (all of it
+    // before the first drawing), or none.
+    std::optional<DeviceRect> changed_rect();
+    // Paints the gauge as its elements show now onto `frame`, in window pixels, within
+    // its box and the frame's clip.
+    void paint(cairo_t* frame);
+    // What the elements show now counts as drawn.
+    void mark_drawn();
+
+    // The pixel memory of its layers.
+    void collect_layers(std::vector<std::span<const unsigned char>>& layers) const;
+
+private:
+    struct StringImage {
+        ElementDisplay drawn;
+        Surface surface;
+    };
+
+    cairo_matrix_t gauge_to_window(double origin_x, double origin_y) const;
+    Size bitmap_size(std::optional<UINT32> id);
+    std::optional<DeviceRect> element_rect(const ElementDisplay& element);
+    void build_layers();
+    Surface build_layer(std::size_t first, std::size_t end, bool on_background);
+    void paint_element(cairo_t* cr, std::size_t index, double origin_x, double origin_y, bool into_layer);
+    cairo_surface_t* string_surface(std::size_t index);
+
+    const Placement& placement_;
+    BitmapSurfaces& bitmaps_;
+    FontLibrary& fonts_;
+    std::optional<formats::Rgb> flat_background_;
+    DeviceRect box_;
+    double scale_x_ = 1.0;
+    double scale_y_ = 1.0;
+    std::size_t face_end_ = 0;    // elements [0, face_end_) form the face layer
+    std::size_t cover_begin_ = 0;  // elements [cover_begin_, n) form the cover layer
+    Surface face_layer_;
+    Surface cover_layer_;
+    bool layers_stale_ = true;
+    std::vector<ElementDisplay> drawn_;  // empty until the first drawing
+    std::vector<bool> changed_;
+    std::vector<std::optional<StringImage>> strings_;
+};
+
+}  // namespace panelhost::render

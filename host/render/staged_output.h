@@ -1,0 +1,33 @@
+// Output written under a temporary name beside its final place and moved there only
+// when complete, so that a failed command leaves nothing behind.
+#pragma once
+
+#include <filesystem>
+
+namespace panelhost::render {
+
+class StagedOutput {
+public:
+    enum class Kind { file, directory };
+
+    // A directory is made at once; a file is the writer's to make. Throws
+    // std::runtime_error when the final place's directory does not exist.
+    StagedOutput(std::filesystem::path final_path, Kind kind);
+    // Removes the temporary output unless committed.
+    ~StagedOutput();
+    StagedOutput(const StagedOutput&) = delete;
+    StagedOutput& operator=(const StagedOutput&) = delete;
+
+    // Where to write.
+    const std::filesystem::path& path() const { return staged_; }
+    // Moves the output to its final place, replacing what was there.
+    void commit();
+
+private:
+    std::filesystem::path final_;
+    std::filesystem::path staged_;
+    Kind kind_;
+    bool committed_ = false;
+};
+
+}  // namespace panelhost::render
