@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,7 +31,17 @@ std::string read_file(const fs::path& path) {
     return text.str();
 }
 
-fs::path scratch(const std::string& name) { return fs::temp_directory_path() / ("panelhost_cli_" + name); }
+// One folder per test process, since ctest runs the tests side by side; removed at exit.
+struct ScratchFolder {
+    fs::path path = fs::temp_directory_path() / ("panelhost_cli_" + std::to_string(getpid()));
+    ScratchFolder() { fs::create_directories(path); }
+    ~ScratchFolder() { fs::remove_all(path); }
+};
+
+fs::path scratch(const std::string& name) {
+    static const ScratchFolder folder;
+    return folder.path / name;
+}
 
 fs::path write_script(const std::string& name, const std::string& text) {
     const fs::path path = scratch(name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@ namespace {
 const std::filesystem::path BROKEN_DIR = BROKEN_MODULE_DIR;
 
 std::filesystem::path text_file() {
-    const auto path = std::filesystem::temp_directory_path() / "panelhost_not_a_module.gau";
+    const auto path = std::filesystem::temp_directory_path() / ("panelhost_not_a_module_" + std::to_string(getpid()) + ".gau");
     std::ofstream(path) << "[Window Titles]\nWindow00=Main Panel\n";
     return path;
 }
