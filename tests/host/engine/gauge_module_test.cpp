@@ -28,9 +28,10 @@ struct NotAModuleCase {
 };
 
 TEST(GaugeModule, AFileThatIsNoModuleGivesOneClearError) {
+    const std::filesystem::path text = text_file();
     const std::vector<NotAModuleCase> cases = {
         {"a missing file", BROKEN_DIR / "no_such_module.so", "no such file"},
-        {"a text file", text_file(), "not a loadable library"},
+        {"a text file", text, "not a loadable library"},
         {"a library without the records", NO_SYMBOLS_LIBRARY, "exports no ImportTable"},
         {"a bad Linkage id", BROKEN_DIR / "host_test_broken_linkage_id.so", "Linkage module id is 20, not 19"},
         {"a gauge table without terminator", BROKEN_DIR / "host_test_broken_no_terminator.so", "no terminator within 256"},
@@ -47,6 +48,7 @@ TEST(GaugeModule, AFileThatIsNoModuleGivesOneClearError) {
             EXPECT_NE(std::string(error.what()).find(c.file.string()), std::string::npos) << c.what;
         }
     }
+    std::filesystem::remove(text);
 }
 
 TEST(GaugeModule, ReadsVelmoraAsStored) {
