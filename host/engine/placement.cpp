@@ -17,6 +17,7 @@ struct Placement::ElementState {
     std::vector<CalibrationRow> calibration;  // needles
     FLOAT64 needle_deg = 0.0;                 // needles: shown, unwrapped
     PIXPOINT travel_px{};                     // moving images: image size less mask size
+    bool visible = true;                      // as its last update left it, failures aside
 
     ELEMENT_HEADER& record() const { return *tree->record; }
     template <typename Element>
@@ -119,7 +120,7 @@ Placement::Placement(const PlacementRequest& request, GaugeModule& module, Modul
         parameters_->push_back('\0');
     }
     states_.reserve(gauge_.elements.size());
-    for (const TreeElement& element : gauge_.elements) states_.push_back(ElementState{&element, {}, {}, 0.0, {}});
+    for (const TreeElement& element : gauge_.elements) states_.push_back(ElementState{&element, {}, {}, 0.0, {}, true});
 }
 
 Placement::~Placement() = default;
@@ -154,7 +155,10 @@ void Placement::install(TokenStore& tokens) {
         throw ModuleError(module_.file(), "gauge \"" + gauge_name() + "\" after install: " + error.what());
     }
     displays_.resize(states_.size());
-    for (std::size_t i = 0; i < states_.size(); ++i) show_element(i, {});
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        show_element(i, {});
+        states_[i].visible = displays_[i].visible;
+    }
 
     call_gauge_callback(SERVICE_CONNECT_TO_WINDOW);
 }
@@ -194,25 +198,22 @@ void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_
     call_gauge_callback(SERVICE_PRE_UPDATE);
     const bool version_610 = gauge_.header->version == GAUGE_HEADER_VERSION_610;
     for (std::size_t i = 0; i < states_.size(); ++i) {
-        ELEMENT_HEADER& element = states_[i].record();
+        ElementState& state = states_[i];
+        ELEMENT_HEADER& element = state.record();
         const FailureEffect failure = failure_effect(failure_rows(element), failure_keys_on);
-        ElementDisplay& display = displays_[i];
-        if (failure.frozen) {
-            display.dark = failure.dark;
-            display.visible = display.visible && !failure.hidden;
-            continue;
+        if (!failure.frozen) {
+            std::vector<FLOAT64> values;
+            if (failure.at_rest) {
+                values.assign(element.kind == ELEMENT_KIND_STRING ? 1 : sources_of(element).size(), 0.0);
+            } else {
+                for (MODULE_VAR* source : sources_of(element)) tokens.fill(*source);
+                values = element_values(element, version_610, tokens);
+            }
+            show_element(i, values);
+            state.visible = displays_[i].visible;
         }
-        std::vector<FLOAT64> values;
-        if (failure.at_rest) {
-            values.assign(sources_of(element).size(), 0.0);
-            if (element.kind == ELEMENT_KIND_STRING) values.resize(1);
-        } else {
-            for (MODULE_VAR* source : sources_of(element)) tokens.fill(*source);
-            values = element_values(element, version_610, tokens);
-        }
-        show_element(i, values);
-        display.dark = failure.dark;
-        display.visible = display.visible && !failure.hidden;
+        displays_[i].visible = state.visible && !failure.hidden;
+        displays_[i].dark = failure.dark;
     }
     updated_ = true;
 }

@@ -203,6 +203,18 @@ TEST_F(EngineTest, FailuresActOnTheElementsThatListTheirKey) {
     EXPECT_FALSE(element("e", "1.1").dark);  // others list no failures
 }
 
+TEST_F(EngineTest, AFrozenElementShowsAgainWhenItsHidingFailureEnds) {
+    place("Elements", "e");
+    engine.update();
+    engine.set_failure(2, true);  // frozen
+    engine.set_failure(3, true);  // hidden
+    engine.update();
+    EXPECT_FALSE(element("e", "1.6").visible);
+    engine.set_failure(3, false);
+    engine.update();
+    EXPECT_TRUE(element("e", "1.6").visible);
+}
+
 TEST_F(EngineTest, APressPassesTheAreaPointAndThePressFlagAlone) {
     place("Mouse", "m");
     const MouseOutcome outcome = engine.mouse("m", MouseAction::press, {10, 5});  // the nested group's top left
