@@ -122,33 +122,38 @@ public:
         if (!log_) throw std::runtime_error((directory_ / "events.jsonl").string() + ": cannot be written");
     }
 
-    // Update k (from 1) runs at k / rate s on the engine's clock, with the tokens' values
-    // at that time and the actions due since the update before; frame i shows time
-    // (i + 1) / F s, drawn after the last update at or before it.
+    // The engine's clock reads k / rate s after k updates. At each reading the actions
+    // due by then act; then the tokens take their values for the next reading and the
+    // engine updates to it. Frame i shows time (i + 1) / F s: the last update at or
+    // before it.
     void run() {
         const double rate_hz = scenario_.updates_per_s;
         const long updates = whole_periods(scenario_.duration_s, rate_hz);
         const long frames = whole_periods(scenario_.duration_s, options_.frame_rate_hz);
         ProgressBar progress(scenario_.duration_s);
         long frame = 0;
-        for (long update = 1; update <= updates; ++update) {
-            const double time_s = static_cast<double>(update) / rate_hz;
-            const double after_s = update == 1 ? -std::numeric_limits<double>::infinity() : (update - 1) / rate_hz;
-            render::set_tokens(engine_.tokens(), scenario_.values_at(time_s));
-            for (const formats::TimedAction& action : scenario_.actions_due(after_s, time_s)) apply(action);
+        double acted_until_s = -std::numeric_limits<double>::infinity();
+        for (long update = 0;; ++update) {
+            const double now_s = static_cast<double>(update) / rate_hz;
+            for (const formats::TimedAction& action : scenario_.actions_due(acted_until_s, now_s)) apply(action);
+            acted_until_s = now_s;
             log_key_events();
+            if (update == updates) break;
+
+            const double next_s = static_cast<double>(update + 1) / rate_hz;
+            render::set_tokens(engine_.tokens(), scenario_.values_at(next_s));
             engine_.update();
             log_key_events();
             for (const SoundStart& start : engine_.take_sound_starts()) {
                 write({{"time_s", start.time_s}, {"kind", "sound_start"}, {"resource", start.resource_id}});
             }
-            const double next_update_s = static_cast<double>(update + 1) / rate_hz;
+            const double following_s = static_cast<double>(update + 2) / rate_hz;
             for (; frame < frames; ++frame) {
                 const double frame_s = static_cast<double>(frame + 1) / options_.frame_rate_hz;
-                if (update < updates && frame_s >= next_update_s - SAME_INSTANT_S) break;
+                if (update + 1 < updates && frame_s >= following_s - SAME_INSTANT_S) break;
                 write_frames(frame);
             }
-            progress.show(time_s);
+            progress.show(next_s);
         }
         engine_.sound().write_wav(directory_ / "audio.wav");
         log_.close();

@@ -50,6 +50,7 @@ std::string utf8_of_western(const std::string& text) {
 
 TextFit fit_text(cairo_t* context, const StringShows& string) {
     const std::string text = utf8_of_western(string.text);
+    set_unhinted(context);
     cairo_set_font_size(context, MEASURE_SIZE);
     cairo_font_extents_t font{};
     cairo_font_extents(context, &font);
@@ -99,7 +100,6 @@ Surface draw_string_box(FontLibrary& fonts, const StringShows& string, FLAGS32 i
     // A lit readout that has failed dark shows no text at all.
     if (dark && has_flag(image_flags, IMAGE_BRIGHT)) return surface;
     cairo_set_font_face(cr, fonts.face(string.font, string.font_weight));
-    set_unhinted(cr);
     const TextFit fit = fit_text(cr, string);
     cairo_set_font_size(cr, fit.size);
     set_colour(cr, string.text_color, dark);

@@ -35,7 +35,7 @@ struct TextFit {
 
 // The largest size at which `chars` characters (or the text, if wider) fit the box's
 // width and one line fits its height, placed by the format flags. `context` has the
-// face set.
+// face set; its font options become unhinted, so that sizes scale exactly.
 TextFit fit_text(cairo_t* context, const StringShows& string);
 
 // The box at `scale_x` by `scale_y` device pixels per gauge pixel.

@@ -1,0 +1,99 @@
+// Icons, lamps that fail dark, a strip behind its window, a texture turning behind an
+// all-black window, and a slider, on the "Lamps" and "Windows" art (flat colours).
+#include <numbers>
+
+#include "host/render/bitmap_surfaces.h"
+#include "tests/host/render/render_fixture.h"
+
+namespace panelhost::render {
+namespace {
+
+struct Case {
+    const char* name;
+    double value;
+    std::uint32_t expected;
+};
+
+std::string case_name(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+class IconFrames : public RenderTest, public ::testing::WithParamInterface<Case> {};
+
+// The icon's box is (0, 0) to (10, 10) on a slate plate.
+TEST_P(IconFrames, ValuePicksTheFrameAndMinusOneHides) {
+    place("Lamps");
+    EXPECT_EQ(draw_at({{TOKEN_FRAME, GetParam().value}}, {30, 10})->pixel(5, 5), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IconFrames,
+                         ::testing::Values(Case{"first", 0.0, GREEN}, Case{"second", 1.0, RED},
+                                           Case{"hidden", -1.0, SLATE}, Case{"past_the_last", 5.0, RED}),
+                         case_name);
+
+std::uint32_t dimmed(std::uint32_t rgb) {
+    std::uint32_t out = 0;
+    for (int shift : {16, 8, 0}) {
+        const auto channel = static_cast<double>((rgb >> shift) & 0xFFu);
+        out |= static_cast<std::uint32_t>(channel * DARK_BRIGHTNESS + 0.5) << shift;
+    }
+    return out;
+}
+
+using LampRender = RenderTest;
+
+TEST_F(LampRender, DarkLampThatGivesLightGoesOutAndAPlainOneDims) {
+    place("Lamps");
+    engine.tokens().set(TOKEN_BRIGHT_LAMP, 0.0);
+    engine.tokens().set(TOKEN_PLAIN_LAMP, 0.0);
+    const auto lit = draw_at({}, {30, 10});
+    EXPECT_EQ(lit->pixel(15, 5), YELLOW);
+    EXPECT_EQ(lit->pixel(25, 5), WHITE);
+
+    engine.set_failure(FAILURE_LAMPS, true);
+    const auto failed = draw_at({}, {30, 10});
+    EXPECT_EQ(failed->pixel(15, 5), SLATE);
+    EXPECT_EQ(failed->pixel(25, 5), dimmed(WHITE));
+}
+
+class StripWindow : public RenderTest, public ::testing::WithParamInterface<Case> {};
+
+// The strip (red | green | blue, 10 pixels each) travels 20 pixels behind its window
+// (0, 0) to (10, 4) as the value runs from 0 to 20; the window's left column is white.
+TEST_P(StripWindow, StripSlidesBehindItsWindowUnderTheMaskPicture) {
+    place("Windows");
+    const auto frame = draw_at({{TOKEN_STRIP, GetParam().value}}, {40, 20});
+    EXPECT_EQ(frame->pixel(5, 1), GetParam().expected);
+    EXPECT_EQ(frame->pixel(0, 1), WHITE);
+    EXPECT_EQ(frame->pixel(5, 6), SLATE);  // below the window
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StripWindow,
+                         ::testing::Values(Case{"start", 0.0, RED}, Case{"middle", 10.0, GREEN},
+                                           Case{"end", 20.0, BLUE}, Case{"past_the_end", 30.0, BLUE}),
+                         case_name);
+
+using SpriteRender = RenderTest;
+
+// The pointer texture points up from its centre, which sits on (30, 10); the window
+// (20, 0) to (40, 20) is all black, so the plate shows around the pointer.
+TEST_F(SpriteRender, TextureTurnsClockwiseAboutItsReferencePoint) {
+    place("Windows");
+    const auto upright = draw_at({{TOKEN_POINTER, 0.0}}, {40, 20});
+    EXPECT_EQ(upright->pixel(30, 7), WHITE);
+    EXPECT_EQ(upright->pixel(33, 10), SLATE);
+
+    const auto turned = draw_at({{TOKEN_POINTER, std::numbers::pi / 2}}, {40, 20});
+    EXPECT_EQ(turned->pixel(30, 7), SLATE);
+    EXPECT_EQ(turned->pixel(33, 10), WHITE);
+}
+
+TEST_F(SpriteRender, SliderMovesByItsOffset) {
+    place("Windows");
+    const auto resting = draw_at({{TOKEN_DOT, 0.0}}, {40, 20});
+    EXPECT_EQ(resting->pixel(0, 10), WHITE);
+    const auto moved = draw_at({{TOKEN_DOT, 5.0}}, {40, 20});
+    EXPECT_EQ(moved->pixel(0, 10), SLATE);
+    EXPECT_EQ(moved->pixel(6, 11), WHITE);
+}
+
+}  // namespace
+}  // namespace panelhost::render
