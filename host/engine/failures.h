@@ -4,8 +4,9 @@
 // What the actions do in this host, while a listed key is on:
 //   0  freeze: the element keeps showing what it showed; its callbacks are not called
 //   1  hide: the element is not drawn
-//   2  rest: every axis value is 0, as with its inputs at rest; callbacks are not
-//      called, and a string keeps its text
+//   2  rest: the element drops to rest, its callbacks not called: a needle to the low
+//      end of its scale (its table's lowest value; 0 without a table), every other axis
+//      to 0; a string keeps its text
 //   3  failed: frozen as with 0, and drawn dark
 // With several, hiding and darkness add up, and rest wins over freezing. Other action
 // numbers have no effect.

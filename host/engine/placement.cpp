@@ -1,5 +1,7 @@
 #include "host/engine/placement.h"
 
+#include <cmath>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -63,6 +65,20 @@ std::vector<MODULE_VAR*> sources_of(ELEMENT_HEADER& element) {
 template <typename Element, typename Callback>
 FLOAT64 axis_value(Element& element, Callback callback, const MODULE_VAR& source, const TokenStore& tokens) {
     return callback != nullptr ? callback(&element) : tokens.read(source);
+}
+
+// What a resting element uses: a needle drops to the stop at the low end of its scale
+// (its table's lowest value), everything else to 0.
+std::vector<FLOAT64> rest_values(ELEMENT_HEADER& element) {
+    if (element.kind == ELEMENT_KIND_STRING) return {0.0};
+    if (element.kind == ELEMENT_KIND_NEEDLE) {
+        const auto& n = reinterpret_cast<const ELEMENT_NEEDLE&>(element);
+        if (n.table == nullptr || n.table_rows == 0) return {0.0};
+        FLOAT64 lowest = n.table[0].value;
+        for (UINT32 row = 1; row < n.table_rows; ++row) lowest = std::fmin(lowest, n.table[row].value);
+        return {lowest};
+    }
+    return std::vector<FLOAT64>(sources_of(element).size(), 0.0);
 }
 
 // What the element uses on each axis this update.
@@ -204,7 +220,7 @@ void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_
         if (!failure.frozen) {
             std::vector<FLOAT64> values;
             if (failure.at_rest) {
-                values.assign(element.kind == ELEMENT_KIND_STRING ? 1 : sources_of(element).size(), 0.0);
+                values = rest_values(element);
             } else {
                 for (MODULE_VAR* source : sources_of(element)) tokens.fill(*source);
                 values = element_values(element, version_610, tokens);

@@ -1,5 +1,5 @@
 // Failures on the engine gauges' needles through panelhost: the host freezes a needle
-// under action 0 and rests it at the value 0 under action 2; needles whose failure list
+// under action 0 and rests it at the low end of its scale under action 2; needles whose failure list
 // does not name the key go on following their tokens.
 #include <gtest/gtest.h>
 
@@ -23,15 +23,16 @@ struct FailingNeedle {
     Pixel before_point;
     double after;  // set while the failure is on, on or held at after_point
     Pixel after_point;
-    double rest_deg;  // where the value 0 puts the needle
+    double rest_value;  // the lowest value of the needle's table
+    double rest_deg;    // where that value puts the needle
 };
 
-// Value 0 lies below the two Rankine scales: the pointer goes on at the rate of the two
-// lowest rows, 459.67 below the first.
+// The two Rankine scales start at 459.67, not at 0: at rest their pointers stand on
+// their first rows.
 const Pixel CYLINDER_HEAD_POSITION{82, 108};
 const Pixel OIL_POSITION{218, 108};
-const double CYLINDER_HEAD_REST_DEG = along_deg(CYLINDER_HEAD_POSITION, {39, 45}, {47, 45}, -459.67 / 200.0);
-const double OIL_REST_DEG = along_deg(OIL_POSITION, {174, 43}, {182, 43}, -459.67 / 100.0);
+const double CYLINDER_HEAD_REST_DEG = direction_deg(CYLINDER_HEAD_POSITION, {39, 45});
+const double OIL_REST_DEG = direction_deg(OIL_POSITION, {174, 43});
 
 const Pixel TIT_POSITION{84, 140};
 const Pixel EGT_POSITION{191, 140};
@@ -40,24 +41,25 @@ const Pixel DIAL_CENTRE{150, 150};
 
 const std::vector<FailingNeedle> NEEDLES = {
     {"TIT, °F face", "tit_f", "1.1", 414, TIT_POSITION, 1300, {176, 226}, 1800, {176, 54},
-     direction_deg(TIT_POSITION, {176, 226})},
+     0, direction_deg(TIT_POSITION, {176, 226})},
     {"EGT, °F face", "tit_f", "1.1.1", 413, EGT_POSITION, 1300, {99, 225}, 1900, {97, 54},
-     direction_deg(EGT_POSITION, {99, 225})},
+     0, direction_deg(EGT_POSITION, {99, 225})},
     {"TIT, °C face, engine 2", "tit_c", "1.1", 453, TIT_POSITION, 1260, {174, 229}, 1800, {168, 44},
-     direction_deg(TIT_POSITION, {174, 229})},
+     0, direction_deg(TIT_POSITION, {174, 229})},
     {"EGT, °C face, engine 2", "tit_c", "1.1.1", 452, EGT_POSITION, 1260, {105, 225}, 1800, {114, 55},
-     direction_deg(EGT_POSITION, {105, 225})},
+     0, direction_deg(EGT_POSITION, {105, 225})},
     {"cylinder head", "temps", "1.1", 415, CYLINDER_HEAD_POSITION, 659.67, {47, 45}, 919.67, {118, 43},
-     CYLINDER_HEAD_REST_DEG},
-    {"oil", "temps", "1.1.1", 416, OIL_POSITION, 559.67, {182, 43}, 699.67, {254, 43}, OIL_REST_DEG},
+     459.67, CYLINDER_HEAD_REST_DEG},
+    {"oil", "temps", "1.1.1", 416, OIL_POSITION, 559.67, {182, 43}, 699.67, {254, 43},
+     459.67, OIL_REST_DEG},
     {"EGT_1700 without screws", "egt_ns", "1.1", 413, EGT_1700_POSITION, 1300, {52, 122}, 1900, {225, 120},
-     direction_deg(EGT_1700_POSITION, {45, 133})},
+     0, direction_deg(EGT_1700_POSITION, {45, 133})},
     {"EGT_1700 with screws", "egt_ws", "1.1", 413, EGT_1700_POSITION, 1300, {52, 122}, 1900, {225, 120},
-     direction_deg(EGT_1700_POSITION, {45, 133})},
+     0, direction_deg(EGT_1700_POSITION, {45, 133})},
     {"manifold", "mff", "1.1", 391, DIAL_CENTRE, 707.328, {122, 253}, 2829.312, {124, 51},
-     direction_deg(DIAL_CENTRE, {122, 253})},
+     0, direction_deg(DIAL_CENTRE, {122, 253})},
     {"fuel flow", "mff", "1.1.1", 421, DIAL_CENTRE, 140, {245, 160}, 230, {150, 55},
-     direction_deg(DIAL_CENTRE, {175, 241})},
+     0, direction_deg(DIAL_CENTRE, {175, 241})},
 };
 
 struct FailureCase {
@@ -111,7 +113,7 @@ TEST(EngineFailures, FreezeOrRestTheNeedlesThatListTheKeyUntilItIsOff) {
         for (const Json& result : run(script_for(c.key))) {
             if (result.value("command", "") == "report") reports.push_back(result);
         }
-        if (reports.size() != 2) continue;
+        ASSERT_EQ(reports.size(), 2u) << "failure " << c.key;
         const Json& while_on = reports[0];
         const Json& once_off = reports[1];
         for (const FailingNeedle& n : NEEDLES) {
@@ -121,7 +123,7 @@ TEST(EngineFailures, FreezeOrRestTheNeedlesThatListTheKeyUntilItIsOff) {
             if (c.frozen.contains(n.name)) {
                 expect_shows(on, n.before, direction_deg(n.position, n.before_point));
             } else if (c.at_rest.contains(n.name)) {
-                expect_shows(on, 0.0, n.rest_deg);
+                expect_shows(on, n.rest_value, n.rest_deg);
             } else {
                 expect_shows(on, n.after, direction_deg(n.position, n.after_point));
             }
