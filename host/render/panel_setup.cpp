@@ -12,13 +12,6 @@ namespace panelhost::render {
 
 namespace {
 
-PIXPOINT background_size(const GaugeModule& module, const ModuleGauge& gauge) {
-    const UINT32 id = (*gauge.header->elements)->bitmap;
-    const auto infos = module.bitmaps();
-    const auto info = std::ranges::find(infos, id, &BitmapInfo::id);
-    return info == infos.end() ? PIXPOINT{0, 0} : PIXPOINT{info->width, info->height};
-}
-
 int proportional(int known_px, int known_background_px, int other_background_px) {
     if (known_background_px <= 0) return other_background_px;
     return static_cast<int>(std::lround(static_cast<double>(known_px) * other_background_px / known_background_px));
@@ -32,6 +25,13 @@ PIXPOINT placed_size(const formats::GaugePlacement& gauge, PIXPOINT background) 
 }
 
 }  // namespace
+
+PIXPOINT background_size(const GaugeModule& module, const ModuleGauge& gauge) {
+    const UINT32 id = (*gauge.header->elements)->bitmap;
+    const auto infos = module.bitmaps();
+    const auto info = std::ranges::find(infos, id, &BitmapInfo::id);
+    return info == infos.end() ? PIXPOINT{0, 0} : PIXPOINT{info->width, info->height};
+}
 
 std::string placement_id(int window, int gauge) {
     char id[32];

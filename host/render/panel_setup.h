@@ -26,6 +26,9 @@ struct PlacedWindow {
     std::vector<WindowGauge> gauges;  // in placing order
 };
 
+// The size of the gauge's background bitmap: its own pixel frame.
+PIXPOINT background_size(const GaugeModule& module, const ModuleGauge& gauge);
+
 // "window00.gauge03".
 std::string placement_id(int window, int gauge);
 

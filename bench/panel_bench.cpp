@@ -1,0 +1,176 @@
+// What one simulated step of a panel costs: the engine's update cycle, a whole frame
+// and a frame drawn after an update, each as a ratio to copying the frame's layer
+// memory once (frame and cached layers), measured in the same run. The panel holds
+// every gauge of every module found beside this program, at its own size.
+//
+// Targets on one core: at least 10,000 simulated seconds per wall second for the
+// update cycle, at most 4 memory copies for a whole frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/engine/engine.h"
+#include "host/render/panel_renderer.h"
+#include "host/render/panel_setup.h"
+
+namespace {
+
+using namespace panelhost;
+
+constexpr const char* MODULES[] = {"velmora", "Brisel_Engine", "Navrel_Instruments"};
+constexpr int ROW_WIDTH_PX = 1600;
+constexpr double UPDATES_PER_SIMULATED_S = 18.0;
+
+struct Panel {
+    Engine engine;
+    render::FontLibrary fonts{render::fonts_config_beside_executable()};
+    render::BitmapSurfaces bitmaps;
+    std::unique_ptr<render::PanelRenderer> renderer;
+    std::set<SINT32> tokens;
+    std::vector<std::span<const unsigned char>> layers;
+    std::size_t layer_bytes = 0;
+    long step = 0;
+
+    Panel() {
+        const auto directory = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        PIXPOINT at{0, 0};
+        int row_height = 0;
+        for (const char* name : MODULES) {
+            const auto file = directory / (std::string(name) + ".so");
+            if (!std::filesystem::exists(file)) continue;
+            GaugeModule& module = engine.load(file);
+            for (const ModuleGauge& gauge : module.gauges()) {
+                const PIXPOINT size = render::background_size(module, gauge);
+                if (at.x + size.x > ROW_WIDTH_PX && at.x > 0) at = {0, at.y + row_height};
+                row_height = at.x == 0 ? size.y : std::max(row_height, size.y);
+                engine.place({.id = module.name() + "/" + gauge.header->name,
+                              .module = module.name(),
+                              .gauge = gauge.header->name,
+                              .position = at});
+                at.x += size.x;
+            }
+        }
+        engine.update();
+        PIXPOINT window{1, 1};
+        for (const auto& placement : engine.placements()) {
+            const PIXBOX box = placement->box();
+            window = {std::max(window.x, box.x + box.width), std::max(window.y, box.y + box.height)};
+            for (const ElementDisplay& element : placement->elements()) tokens.insert(element.tokens.begin(), element.tokens.end());
+        }
+        tokens.erase(0);
+        renderer = std::make_unique<render::PanelRenderer>(bitmaps, fonts, window, formats::Rgb{38, 40, 44});
+        for (const auto& placement : engine.placements()) renderer->add(*placement);
+        renderer->draw();
+        layers = renderer->layers();
+        for (const auto& layer : layers) layer_bytes += layer.size();
+    }
+
+    // Every token the gauges read moves a little, as in flight.
+    void next_step() {
+        ++step;
+        for (const SINT32 token : tokens) engine.tokens().set(token, 50.0 + 40.0 * std::sin(step * 0.05 + token));
+    }
+};
+
+Panel& panel() {
+    static Panel instance;
+    return instance;
+}
+
+void copy_layers(const Panel& p, std::vector<unsigned char>& target) {
+    unsigned char* to = target.data();
+    for (const auto& layer : p.layers) {
+        std::memcpy(to, layer.data(), layer.size());
+        to += layer.size();
+    }
+    benchmark::DoNotOptimize(target.data());
+    benchmark::ClobberMemory();
+}
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Seconds per copy of every layer: what layer_copy measured, or, when it did not run,
+// a measurement of its own.
+double layer_copy_s = 0.0;
+
+double copy_baseline_s() {
+    if (layer_copy_s == 0.0) {
+        Panel& p = panel();
+        std::vector<unsigned char> target(p.layer_bytes);
+        constexpr int COPIES = 200;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < COPIES; ++i) copy_layers(p, target);
+        layer_copy_s = seconds_since(start) / COPIES;
+    }
+    return layer_copy_s;
+}
+
+void report_layers(benchmark::State& state, double per_iteration_s) {
+    state.counters["x_layer_copy"] = per_iteration_s / copy_baseline_s();
+    state.counters["layer_MB"] = static_cast<double>(panel().layer_bytes) / 1e6;
+}
+
+// Runs `body` per iteration and reports its cost as a multiple of the layer copy.
+template <typename Body>
+void measure_against_copy(benchmark::State& state, Body body) {
+    copy_baseline_s();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) body();
+    report_layers(state, seconds_since(start) / static_cast<double>(state.iterations()));
+}
+
+void layer_copy(benchmark::State& state) {
+    Panel& p = panel();
+    std::vector<unsigned char> target(p.layer_bytes);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) copy_layers(p, target);
+    layer_copy_s = seconds_since(start) / static_cast<double>(state.iterations());
+    report_layers(state, layer_copy_s);
+}
+
+void engine_update_cycle(benchmark::State& state) {
+    Panel& p = panel();
+    measure_against_copy(state, [&] {
+        p.next_step();
+        p.engine.update();
+    });
+    state.counters["gauges"] = static_cast<double>(p.engine.placements().size());
+    state.counters["simulated_s_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / UPDATES_PER_SIMULATED_S, benchmark::Counter::kIsRate);
+}
+
+void whole_frame(benchmark::State& state) {
+    Panel& p = panel();
+    measure_against_copy(state, [&] {
+        p.renderer->invalidate();
+        p.renderer->draw();
+    });
+}
+
+void frame_after_update(benchmark::State& state) {
+    Panel& p = panel();
+    measure_against_copy(state, [&] {
+        p.next_step();
+        p.engine.update();
+        p.renderer->draw();
+    });
+}
+
+BENCHMARK(layer_copy)->UseRealTime();
+BENCHMARK(engine_update_cycle)->UseRealTime();
+BENCHMARK(whole_frame)->UseRealTime();
+BENCHMARK(frame_after_update)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

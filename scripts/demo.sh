@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The demo: panelhost draws velmora at a few airspeeds and, once the engine module is
+# built, a panel of all eleven engine gauges, still and through a short climb.
+#   ./scripts/demo.sh BUILD_OUT_DIR OUTPUT_DIR     (./scripts/demo.sh build/native/out out)
+set -euo pipefail
+if [ $# -ne 2 ]; then
+  echo "usage: $0 BUILD_OUT_DIR OUTPUT_DIR" >&2
+  exit 2
+fi
+cd "$(dirname "$0")/.."
+modules=$(realpath "$1")
+out=$2
+panelhost="$modules/panelhost"
+demo=examples/demo
+mkdir -p "$out"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+for knots in 0 60 100 160 230; do
+  printf '{"61": %s}\n' "$knots" >"$scratch/airspeed.json"
+  name=$(printf 'velmora_%03dkt.png' "$knots")
+  "$panelhost" render "$demo/velmora.cfg" --tokens "$scratch/airspeed.json" -o "$out/$name"
+  echo "==> $out/$name"
+done
+
+if [ -f "$modules/Brisel_Engine.so" ]; then
+  "$panelhost" render "$demo/engine_panel.cfg" --tokens "$demo/engine_cruise.json" -o "$out/engine_panel.png"
+  echo "==> $out/engine_panel.png"
+  "$panelhost" run "$demo/engine_panel.cfg" "$demo/engine_climb.json" -o "$out/engine_climb" --frame-rate 2
+  echo "==> $out/engine_climb/ (frames, audio.wav, events.jsonl)"
+else
+  echo "==> no Brisel_Engine.so in $modules yet: the engine panel is left out"
+fi
