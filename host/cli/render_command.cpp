@@ -135,7 +135,7 @@ VerbRun add_render_verb(CLI::App& app) {
     verb->add_option("-o,--output", options->output, "The PNG file to write")->required();
     verb->footer(
         "Before drawing, the gauges are updated at the token values until nothing they show changes (at most 360 "
-        "updates), so that needles that sweep have arrived. Exit status: 0 success, 1 the render failed, 2 bad input.");
+        "updates), so that needles that sweep have arrived. Exit status: 0 success, 1 the render failed, 2 bad input.\n");
     return [options] { return run_reporting_errors("render", [&] { return render_panel(*options); }); };
 }
 

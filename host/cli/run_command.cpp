@@ -43,6 +43,10 @@ struct RunOptions {
     std::vector<std::filesystem::path> modules;
 };
 
+// Times in the log, to the nanosecond: clocks that add up their steps differ from
+// the scenario's times in the last bits.
+double logged_s(double time_s) { return std::round(time_s * 1e9) / 1e9; }
+
 // How many ticks of a clock at `rate_hz` fall in (0, duration_s].
 long whole_periods(double duration_s, double rate_hz) {
     return static_cast<long>(std::floor(duration_s * rate_hz + SAME_INSTANT_S));
@@ -145,7 +149,7 @@ public:
             engine_.update();
             log_key_events();
             for (const SoundStart& start : engine_.take_sound_starts()) {
-                write({{"time_s", start.time_s}, {"kind", "sound_start"}, {"resource", start.resource_id}});
+                write({{"time_s", logged_s(start.time_s)}, {"kind", "sound_start"}, {"resource", start.resource_id}});
             }
             const double following_s = static_cast<double>(update + 2) / rate_hz;
             for (; frame < frames; ++frame) {
@@ -183,7 +187,7 @@ private:
     void write(const json& line) { log_ << line.dump() << "\n"; }
 
     void apply(const formats::TimedAction& timed) {
-        const double time_s = timed.time_s;
+        const double time_s = logged_s(timed.time_s);
         if (const auto* failure = std::get_if<formats::FailureAction>(&timed.action)) {
             engine_.set_failure(failure->key, failure->on);
             write({{"time_s", time_s}, {"kind", "failure"}, {"key", failure->key}, {"on", failure->on}});
@@ -209,7 +213,7 @@ private:
     void log_key_events() {
         for (const KeyEventRecord& event : engine_.take_key_events()) {
             const GaugeRef& gauge = gauges_.at(event.placement);
-            write({{"time_s", event.time_s}, {"kind", "key_event"}, {"event", event.event}, {"value", event.value},
+            write({{"time_s", logged_s(event.time_s)}, {"kind", "key_event"}, {"event", event.event}, {"value", event.value},
                    {"window", gauge.window}, {"gauge", gauge.gauge}});
             for (const formats::EventMapping& mapping : scenario_.event_mappings) {
                 if (mapping.event == event.event) map_event(mapping, static_cast<SINT32>(event.value));
@@ -277,7 +281,7 @@ VerbRun add_run_verb(CLI::App& app) {
     verb->footer(
         "The gauges update at the scenario's rate. Writes DIR/frames/windowNN_FFFFFF.png (every window; frame i shows "
         "the panel at (i + 1) / F s), DIR/audio.wav and DIR/events.jsonl (one JSON object a line: key events, sound "
-        "starts, mouse actions and failures with their times). Exit status: 0 success, 1 the run failed, 2 bad input.");
+        "starts, mouse actions and failures with their times). Exit status: 0 success, 1 the run failed, 2 bad input.\n");
     return [options] { return run_reporting_errors("run", [&] { return run_scenario(*options); }); };
 }
 

@@ -2,6 +2,7 @@
 // they refuse bad input (exit 2, one message naming the file and line, nothing written).
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -190,13 +191,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 using RunVerb = VerbTest;
 
-// Two windows; a press on the lamps sends 0x11300, which the scenario maps to the
-// two-frame icon's token, and failure 20 goes on and off.
+// Three windows; a press on the lamps sends 0x11300, which the scenario maps to the
+// two-frame icon's token, failure 20 goes on and off, and a test gauge of the engine's
+// tests plays WAVE resource 60 while token 120 is above 0.
 TEST_F(RunVerb, WritesFramesAudioAndEventsForItsDuration) {
     write_file(in("panel.cfg"),
                "[Window00]\nsize=30,10\ngauge00=render_test_gauges!Lamps, 0, 0\n"
-               "[Window01]\ngauge00=render_test_gauges!Needle_Dial, 0, 0\n");
-    write_file(in("needle.csv"), "time_s,900\n0,0\n2,180\n");
+               "[Window01]\ngauge00=render_test_gauges!Needle_Dial, 0, 0\n"
+               "[Window02]\ngauge00=host_test_gauges!Sound, 0, 0\n");
+    // Token 120 rises above 0 just after 1 s: from then on the "Sound" gauge plays its tick.
+    write_file(in("needle.csv"), "time_s,900,120\n0,0,0\n1,90,0\n2,180,1\n");
     write_file(in("scenario.json"), R"({
   "tracks": "needle.csv",
   "duration_s": 2,
@@ -216,10 +220,10 @@ TEST_F(RunVerb, WritesFramesAudioAndEventsForItsDuration) {
     std::vector<std::string> frames;
     for (const auto& entry : fs::directory_iterator(out("run") / "frames")) frames.push_back(entry.path().filename());
     std::ranges::sort(frames);
-    ASSERT_EQ(frames.size(), 20u);
+    ASSERT_EQ(frames.size(), 30u);
     EXPECT_EQ(frames.front(), "window00_000000.png");
     EXPECT_EQ(frames[9], "window00_000009.png");
-    EXPECT_EQ(frames.back(), "window01_000009.png");
+    EXPECT_EQ(frames.back(), "window02_000009.png");
     EXPECT_EQ(Png(out("run") / "frames" / "window00_000001.png").pixel(5, 5), GREEN);  // 0.4 s
     EXPECT_EQ(Png(out("run") / "frames" / "window00_000004.png").pixel(5, 5), RED);    // 1.0 s, after the press
     EXPECT_EQ(Png(out("run") / "frames" / "window01_000009.png").pixel(20, 29), WHITE);  // 180 degrees at 2 s
@@ -229,6 +233,10 @@ TEST_F(RunVerb, WritesFramesAudioAndEventsForItsDuration) {
         panelhost::read_wave_info(0, std::span(reinterpret_cast<const unsigned char*>(wav.data()), wav.size()));
     const double samples = static_cast<double>(audio.data_bytes) / (audio.bits / 8 * audio.channels);
     EXPECT_NEAR(samples, 2.0 * audio.rate_hz, 1.0);
+    const auto* pcm = reinterpret_cast<const std::int16_t*>(wav.data() + wav.size() - audio.data_bytes);
+    const std::size_t one_second = audio.rate_hz;
+    EXPECT_TRUE(std::all_of(pcm, pcm + one_second, [](std::int16_t v) { return v == 0; }));
+    EXPECT_TRUE(std::any_of(pcm + one_second, pcm + audio.data_bytes / 2, [](std::int16_t v) { return v != 0; }));
 
     std::vector<nlohmann::json> events;
     std::istringstream lines(read_file(out("run") / "events.jsonl"));
@@ -245,6 +253,10 @@ TEST_F(RunVerb, WritesFramesAudioAndEventsForItsDuration) {
     ASSERT_NE(failure_on, events.end());
     EXPECT_DOUBLE_EQ((*failure_on)["time_s"].get<double>(), 1.0);
     EXPECT_NE(find("failure", [](const auto& e) { return e["key"] == 20 && e["on"] == false; }), events.end());
+    const auto tick = find("sound_start", [](const auto& e) { return e["resource"] == 60; });
+    ASSERT_NE(tick, events.end());
+    EXPECT_GT((*tick)["time_s"].get<double>(), 1.0);
+    EXPECT_LE((*tick)["time_s"].get<double>(), 1.0 + 2.0 / 18.0);
     EXPECT_TRUE(std::ranges::is_sorted(events, {}, [](const nlohmann::json& e) { return e["time_s"].get<double>(); }))
         << read_file(out("run") / "events.jsonl");
 
