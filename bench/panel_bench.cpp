@@ -63,7 +63,8 @@ struct Panel {
         for (const auto& placement : engine.placements()) {
             const PIXBOX box = placement->box();
             window = {std::max(window.x, box.x + box.width), std::max(window.y, box.y + box.height)};
-            for (const ElementDisplay& element : placement->elements()) tokens.insert(element.tokens.begin(), element.tokens.end());
+            for (const ElementDisplay& element : placement->elements())
+                tokens.insert(element.tokens.begin(), element.tokens.end());
         }
         tokens.erase(0);
         renderer = std::make_unique<render::PanelRenderer>(bitmaps, fonts, window, formats::Rgb{38, 40, 44});
@@ -145,8 +146,8 @@ void engine_update_cycle(benchmark::State& state) {
         p.engine.update();
     });
     state.counters["gauges"] = static_cast<double>(p.engine.placements().size());
-    state.counters["simulated_s_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / UPDATES_PER_SIMULATED_S, benchmark::Counter::kIsRate);
+    state.counters["simulated_s_per_s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) / UPDATES_PER_SIMULATED_S, benchmark::Counter::kIsRate);
 }
 
 void whole_frame(benchmark::State& state) {

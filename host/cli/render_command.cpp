@@ -36,7 +36,9 @@ struct RenderOptions {
 };
 
 int line_of_byte(const std::string& text, std::size_t byte) {
-    return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(byte, text.size())), '\n')) + 1;
+    return static_cast<int>(std::count(text.begin(),
+                                       text.begin() + static_cast<std::ptrdiff_t>(std::min(byte, text.size())), '\n')) +
+           1;
 }
 
 // {"61": 100, "282:int": 1}: token numbers as keys, ":int" for a token read as an
@@ -56,8 +58,10 @@ std::vector<formats::TokenValue> read_token_object(const std::string& file) {
         const bool integer = key.ends_with(":int");
         const auto token = formats::parse_integer<std::int32_t>(integer ? key.substr(0, key.size() - 4) : key);
         if (!token || *token <= 0) throw formats::FormatError(file, line, "\"" + key + "\" is not a token number");
-        if (!value.is_number()) throw formats::FormatError(file, line, "the value of token " + key + " is not a number");
-        values.push_back({*token, integer ? formats::TokenKind::integer : formats::TokenKind::number, value.get<double>()});
+        if (!value.is_number())
+            throw formats::FormatError(file, line, "the value of token " + key + " is not a number");
+        values.push_back(
+            {*token, integer ? formats::TokenKind::integer : formats::TokenKind::number, value.get<double>()});
     }
     return values;
 }
@@ -71,13 +75,15 @@ const formats::PanelWindow& chosen_window(const formats::PanelConfig& config, st
     if (config.windows.empty()) throw InputError(config.file + ": no [WindowNN] section");
     if (!number) return config.windows.front();
     const auto window = std::ranges::find(config.windows, *number, &formats::PanelWindow::number);
-    if (window == config.windows.end()) throw InputError(config.file + ": no [Window" + std::to_string(*number) + "] section");
+    if (window == config.windows.end())
+        throw InputError(config.file + ": no [Window" + std::to_string(*number) + "] section");
     return *window;
 }
 
 std::vector<std::vector<ElementDisplay>> displays_of(const Engine& engine) {
     std::vector<std::vector<ElementDisplay>> displays;
-    for (const auto& placement : engine.placements()) displays.emplace_back(placement->elements().begin(), placement->elements().end());
+    for (const auto& placement : engine.placements())
+        displays.emplace_back(placement->elements().begin(), placement->elements().end());
     return displays;
 }
 
@@ -89,9 +95,9 @@ void settle(Engine& engine) {
         const auto before = displays_of(engine);
         engine.update();
         const auto placements = engine.placements();
-        const bool settled = std::ranges::all_of(std::views::iota(std::size_t{0}, placements.size()), [&](std::size_t i) {
-            return render::same_drawings(before[i], placements[i]->elements());
-        });
+        const bool settled = std::ranges::all_of(
+            std::views::iota(std::size_t{0}, placements.size()),
+            [&](std::size_t i) { return render::same_drawings(before[i], placements[i]->elements()); });
         if (settled) return;
     }
 }
@@ -135,7 +141,8 @@ VerbRun add_render_verb(CLI::App& app) {
     verb->add_option("-o,--output", options->output, "The PNG file to write")->required();
     verb->footer(
         "Before drawing, the gauges are updated at the token values until nothing they show changes (at most 360 "
-        "updates), so that needles that sweep have arrived. Exit status: 0 success, 1 the render failed, 2 bad input.\n");
+        "updates), so that needles that sweep have arrived. Exit status: 0 success, 1 the render failed, 2 bad "
+        "input.\n");
     return [options] { return run_reporting_errors("render", [&] { return render_panel(*options); }); };
 }
 

@@ -109,12 +109,15 @@ class ScenarioRun {
 public:
     ScenarioRun(const RunOptions& options, const formats::PanelConfig& config, formats::Scenario scenario,
                 const std::filesystem::path& directory)
-        : options_(options), scenario_(std::move(scenario)), directory_(directory),
+        : options_(options),
+          scenario_(std::move(scenario)),
+          directory_(directory),
           engine_(EngineOptions{.update_rate_hz = scenario_.updates_per_s}),
           fonts_(render::fonts_config_beside_executable()) {
         const auto search = render::module_directories(options_.modules, options_.panel);
         std::vector<render::PlacedWindow> placed;
-        for (const formats::PanelWindow& window : config.windows) placed.push_back(render::place_window(engine_, config, window, search));
+        for (const formats::PanelWindow& window : config.windows)
+            placed.push_back(render::place_window(engine_, config, window, search));
         for (render::PlacedWindow& window : placed) {
             for (const render::WindowGauge& gauge : window.gauges) gauges_[gauge.id] = {window.number, gauge.number};
             render::PanelRenderer renderer = render::window_renderer(engine_, window, bitmaps_, fonts_);
@@ -196,10 +199,14 @@ private:
         const auto& mouse = std::get<formats::MouseAction>(timed.action);
         const MouseOutcome outcome =
             engine_.mouse(placement_of(mouse.placement), engine_mouse_action(mouse.kind), {mouse.x_px, mouse.y_px});
-        json line{{"time_s", time_s},           {"kind", "mouse"},
-                  {"action", mouse_kind_name(mouse.kind)}, {"window", mouse.placement.window},
-                  {"gauge", mouse.placement.gauge}, {"x", mouse.x_px},
-                  {"y", mouse.y_px},             {"area", nullptr}};
+        json line{{"time_s", time_s},
+                  {"kind", "mouse"},
+                  {"action", mouse_kind_name(mouse.kind)},
+                  {"window", mouse.placement.window},
+                  {"gauge", mouse.placement.gauge},
+                  {"x", mouse.x_px},
+                  {"y", mouse.y_px},
+                  {"area", nullptr}};
         if (outcome.record) {
             line["area"] = *outcome.record;
             line["flags"] = outcome.flags;
@@ -213,8 +220,12 @@ private:
     void log_key_events() {
         for (const KeyEventRecord& event : engine_.take_key_events()) {
             const GaugeRef& gauge = gauges_.at(event.placement);
-            write({{"time_s", logged_s(event.time_s)}, {"kind", "key_event"}, {"event", event.event}, {"value", event.value},
-                   {"window", gauge.window}, {"gauge", gauge.gauge}});
+            write({{"time_s", logged_s(event.time_s)},
+                   {"kind", "key_event"},
+                   {"event", event.event},
+                   {"value", event.value},
+                   {"window", gauge.window},
+                   {"gauge", gauge.gauge}});
             for (const formats::EventMapping& mapping : scenario_.event_mappings) {
                 if (mapping.event == event.event) map_event(mapping, static_cast<SINT32>(event.value));
             }
@@ -227,7 +238,9 @@ private:
         switch (mapping.operation) {
             case formats::TokenOperation::set: tokens.set(mapping.token, value); break;
             case formats::TokenOperation::add: tokens.set(mapping.token, tokens.value(mapping.token) + value); break;
-            case formats::TokenOperation::toggle: tokens.set(mapping.token, tokens.value(mapping.token) == 0.0 ? 1.0 : 0.0); break;
+            case formats::TokenOperation::toggle:
+                tokens.set(mapping.token, tokens.value(mapping.token) == 0.0 ? 1.0 : 0.0);
+                break;
         }
     }
 
@@ -281,7 +294,8 @@ VerbRun add_run_verb(CLI::App& app) {
     verb->footer(
         "The gauges update at the scenario's rate. Writes DIR/frames/windowNN_FFFFFF.png (every window; frame i shows "
         "the panel at (i + 1) / F s), DIR/audio.wav and DIR/events.jsonl (one JSON object a line: key events, sound "
-        "starts, mouse actions and failures with their times). Exit status: 0 success, 1 the run failed, 2 bad input.\n");
+        "starts, mouse actions and failures with their times). Exit status: 0 success, 1 the run failed, 2 bad "
+        "input.\n");
     return [options] { return run_reporting_errors("run", [&] { return run_scenario(*options); }); };
 }
 

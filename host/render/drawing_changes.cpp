@@ -11,8 +11,8 @@ namespace {
 auto drawn_fields(const StaticShows&) { return std::tuple<>(); }
 auto drawn_fields(const NeedleShows& s) { return std::tie(s.angle_deg); }
 auto drawn_fields(const StringShows& s) {
-    return std::tie(s.text, s.size.x, s.size.y, s.text_color, s.background_color, s.font, s.font_weight,
-                    s.format_flags, s.chars);
+    return std::tie(s.text, s.size.x, s.size.y, s.text_color, s.background_color, s.font, s.font_weight, s.format_flags,
+                    s.chars);
 }
 auto drawn_fields(const SliderShows& s) { return std::tie(s.offset_x_px, s.offset_y_px); }
 auto drawn_fields(const IconShows& s) { return std::tie(s.frame); }

@@ -8,8 +8,9 @@ namespace panelhost::render {
 namespace {
 
 std::span<const unsigned char> surface_bytes(cairo_surface_t* surface) {
-    return {cairo_image_surface_get_data(surface), static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
-                                                       static_cast<std::size_t>(cairo_image_surface_get_height(surface))};
+    return {cairo_image_surface_get_data(surface),
+            static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+                static_cast<std::size_t>(cairo_image_surface_get_height(surface))};
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ void PanelRenderer::compose(const DeviceRect& rect) {
     cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
     cairo_clip(cr);
     // A gauge whose face covers the whole rectangle has nothing beneath it there.
-    auto first = std::ranges::find_if(gauges_, [&](const auto& g) { return g->covers_box() && contains(g->box(), rect); });
+    auto first =
+        std::ranges::find_if(gauges_, [&](const auto& g) { return g->covers_box() && contains(g->box(), rect); });
     if (first == gauges_.end()) {
         cairo_set_source_rgb(cr, background_.red / 255.0, background_.green / 255.0, background_.blue / 255.0);
         cairo_paint(cr);

@@ -55,7 +55,8 @@ std::filesystem::path find_module_file(const std::string& name, std::span<const 
         if (std::filesystem::is_regular_file(file)) return file;
         searched += (searched.empty() ? "" : ", ") + directory.string();
     }
-    throw std::invalid_argument("no module file " + file_name + " in " + (searched.empty() ? "no directory" : searched));
+    throw std::invalid_argument("no module file " + file_name + " in " +
+                                (searched.empty() ? "no directory" : searched));
 }
 
 PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, const formats::PanelWindow& window,

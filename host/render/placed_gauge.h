@@ -66,7 +66,7 @@ private:
     DeviceRect box_;
     double scale_x_ = 1.0;
     double scale_y_ = 1.0;
-    std::size_t face_end_ = 0;    // elements [0, face_end_) form the face layer
+    std::size_t face_end_ = 0;     // elements [0, face_end_) form the face layer
     std::size_t cover_begin_ = 0;  // elements [cover_begin_, n) form the cover layer
     Surface face_layer_;
     Surface cover_layer_;

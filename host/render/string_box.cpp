@@ -85,8 +85,8 @@ TextFit fit_text(cairo_t* context, const StringShows& string) {
     return fit;
 }
 
-Surface draw_string_box(FontLibrary& fonts, const StringShows& string, FLAGS32 image_flags, bool dark,
-                        double scale_x, double scale_y) {
+Surface draw_string_box(FontLibrary& fonts, const StringShows& string, FLAGS32 image_flags, bool dark, double scale_x,
+                        double scale_y) {
     const int width_px = std::max(1, static_cast<int>(std::ceil(string.size.x * scale_x)));
     const int height_px = std::max(1, static_cast<int>(std::ceil(string.size.y * scale_y)));
     Surface surface = make_image_surface(width_px, height_px);

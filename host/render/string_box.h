@@ -39,7 +39,7 @@ struct TextFit {
 TextFit fit_text(cairo_t* context, const StringShows& string);
 
 // The box at `scale_x` by `scale_y` device pixels per gauge pixel.
-Surface draw_string_box(FontLibrary& fonts, const StringShows& string, FLAGS32 image_flags, bool dark,
-                        double scale_x, double scale_y);
+Surface draw_string_box(FontLibrary& fonts, const StringShows& string, FLAGS32 image_flags, bool dark, double scale_x,
+                        double scale_y);
 
 }  // namespace panelhost::render

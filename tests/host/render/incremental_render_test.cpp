@@ -39,7 +39,7 @@ TEST_F(IncrementalRender, FrameAfterChangesEqualsAWholeRedraw) {
         bool lamps_failed;
     };
     const State states[] = {
-        {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, false},     {30.0, 1.0, 5.0, 0.3, 2.0, 7.0, false},
+        {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, false},       {30.0, 1.0, 5.0, 0.3, 2.0, 7.0, false},
         {200.0, -1.0, 12.5, 2.0, 7.5, 123.0, false}, {200.0, 0.0, 12.5, 2.0, 7.5, 123.0, true},
         {359.0, 1.0, 20.0, -1.0, 0.0, 5.0, false},
     };

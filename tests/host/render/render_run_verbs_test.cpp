@@ -48,7 +48,6 @@ protected:
         root_ = fs::temp_directory_path() / ("panelhost_render_verbs_" + std::to_string(getpid())) /
                 (std::string(test->test_suite_name()) + "." + test->name());
         for (const char* part : {"in", "out", "streams"}) fs::create_directories(root_ / part);
-        for (char& c : root_name_) c = c == '/' ? '_' : c;
     }
     ~VerbTest() override { fs::remove_all(root_); }
 
@@ -67,7 +66,6 @@ protected:
 
 private:
     fs::path root_;
-    std::string root_name_;
 };
 
 // 0x00RRGGBB of a pixel of a PNG file.
@@ -82,7 +80,8 @@ public:
     int width() const { return cairo_image_surface_get_width(surface_); }
     int height() const { return cairo_image_surface_get_height(surface_); }
     std::uint32_t pixel(int x, int y) const {
-        const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+        const unsigned char* row =
+            cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
         return reinterpret_cast<const std::uint32_t*>(row)[x] & 0x00FFFFFFu;
     }
 
@@ -124,10 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Tokens, RenderVerb,
 struct BadInput {
     const char* name;
     const char* verb;
-    std::string panel;                                   // empty: no panel file at all
+    std::string panel;                                       // empty: no panel file at all
     std::vector<std::pair<std::string, std::string>> files;  // more inputs: name, text
-    std::vector<std::string> options;                    // after the panel (and scenario)
-    std::vector<std::string> message_parts;              // in the message, in order
+    std::vector<std::string> options;                        // after the panel (and scenario)
+    std::vector<std::string> message_parts;                  // in the message, in order
 };
 
 std::string bad_input_name(const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; }
@@ -141,7 +140,8 @@ TEST_P(BadInputs, ExitTwoWithOneMessageNamingFileAndLineAndWriteNothing) {
     std::vector<std::string> arguments{bad.verb, in("panel.cfg")};
     const bool run = std::string(bad.verb) == "run";
     if (run) arguments.push_back(in("scenario.json"));
-    for (const std::string& option : bad.options) arguments.push_back(option.starts_with("in/") ? in(option.substr(3)).string() : option);
+    for (const std::string& option : bad.options)
+        arguments.push_back(option.starts_with("in/") ? in(option.substr(3)).string() : option);
     arguments.insert(arguments.end(), {"-o", out(run ? "run" : "frame.png")});
 
     const Outcome outcome = panelhost(arguments);
@@ -161,32 +161,72 @@ const std::string GOOD_SCENARIO = "{\"duration_s\": 1}";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadInputs,
-    ::testing::Values(
-        BadInput{"missing_panel", "render", "", {}, {}, {"panel.cfg"}},
-        BadInput{"gauge_line_without_position", "render", "[Window00]\nsize=40,40\ngauge00=render_test_gauges!Needle_Dial\n",
-                 {}, {}, {"panel.cfg:3:"}},
-        BadInput{"unknown_gauge", "render", "[Window00]\nsize=40,40\ngauge00=render_test_gauges!No_Such_Gauge, 0, 0\n",
-                 {}, {}, {"panel.cfg:3:", "No_Such_Gauge"}},
-        BadInput{"not_a_module", "render", "[Window00]\nsize=40,40\ngauge00=bogus!Anything, 0, 0\n",
-                 {{"bogus.so", "this is no shared library\n"}}, {}, {"panel.cfg:3:", "bogus.so"}},
-        BadInput{"module_nowhere", "render", "[Window00]\nsize=40,40\ngauge00=nowhere!Anything, 0, 0\n",
-                 {}, {}, {"panel.cfg:3:", "nowhere.so"}},
-        BadInput{"no_such_window", "render", DIAL_PANEL, {}, {"--window", "7"}, {"panel.cfg", "Window7"}},
-        BadInput{"token_json_not_a_number", "render", DIAL_PANEL, {{"tokens.json", "{\n  \"900\": \"fast\"\n}\n"}},
-                 {"--tokens", "in/tokens.json"}, {"tokens.json:2:", "900"}},
-        BadInput{"token_json_malformed", "render", DIAL_PANEL, {{"tokens.json", "{\n  \"900\": 1,\n  oops\n}\n"}},
-                 {"--tokens", "in/tokens.json"}, {"tokens.json:3:"}},
-        BadInput{"token_csv_malformed", "render", DIAL_PANEL, {{"tokens.csv", "time_s,900\n0,abc\n"}},
-                 {"--tokens", "in/tokens.csv"}, {"tokens.csv:2:"}},
-        BadInput{"missing_token_file", "render", DIAL_PANEL, {}, {"--tokens", "in/none.csv"}, {"none.csv"}},
-        BadInput{"scenario_malformed", "run", DIAL_PANEL, {{"scenario.json", "{\n  \"duration_s\": -1\n}\n"}},
-                 {}, {"scenario.json:2:"}},
-        BadInput{"scenario_presses_no_gauge", "run", DIAL_PANEL,
-                 {{"scenario.json", "{\n  \"duration_s\": 1,\n  \"actions\": [\n    {\"time_s\": 0.5, \"press\": "
-                                    "{\"window\": 0, \"gauge\": 9, \"x\": 1, \"y\": 1}}\n  ]\n}\n"}},
-                 {}, {"scenario.json:4:", "gauge9"}},
-        BadInput{"run_with_unknown_gauge", "run", "[Window00]\ngauge00=render_test_gauges!No_Such_Gauge, 0, 0\n",
-                 {{"scenario.json", GOOD_SCENARIO}}, {}, {"panel.cfg:2:", "No_Such_Gauge"}}),
+    ::testing::Values(BadInput{"missing_panel", "render", "", {}, {}, {"panel.cfg"}},
+                      BadInput{"gauge_line_without_position",
+                               "render",
+                               "[Window00]\nsize=40,40\ngauge00=render_test_gauges!Needle_Dial\n",
+                               {},
+                               {},
+                               {"panel.cfg:3:"}},
+                      BadInput{"unknown_gauge",
+                               "render",
+                               "[Window00]\nsize=40,40\ngauge00=render_test_gauges!No_Such_Gauge, 0, 0\n",
+                               {},
+                               {},
+                               {"panel.cfg:3:", "No_Such_Gauge"}},
+                      BadInput{"not_a_module",
+                               "render",
+                               "[Window00]\nsize=40,40\ngauge00=bogus!Anything, 0, 0\n",
+                               {{"bogus.so", "this is no shared library\n"}},
+                               {},
+                               {"panel.cfg:3:", "bogus.so"}},
+                      BadInput{"module_nowhere",
+                               "render",
+                               "[Window00]\nsize=40,40\ngauge00=nowhere!Anything, 0, 0\n",
+                               {},
+                               {},
+                               {"panel.cfg:3:", "nowhere.so"}},
+                      BadInput{"no_such_window", "render", DIAL_PANEL, {}, {"--window", "7"}, {"panel.cfg", "Window7"}},
+                      BadInput{"token_json_not_a_number",
+                               "render",
+                               DIAL_PANEL,
+                               {{"tokens.json", "{\n  \"900\": \"fast\"\n}\n"}},
+                               {"--tokens", "in/tokens.json"},
+                               {"tokens.json:2:", "900"}},
+                      BadInput{"token_json_malformed",
+                               "render",
+                               DIAL_PANEL,
+                               {{"tokens.json", "{\n  \"900\": 1,\n  oops\n}\n"}},
+                               {"--tokens", "in/tokens.json"},
+                               {"tokens.json:3:"}},
+                      BadInput{"token_csv_malformed",
+                               "render",
+                               DIAL_PANEL,
+                               {{"tokens.csv", "time_s,900\n0,abc\n"}},
+                               {"--tokens", "in/tokens.csv"},
+                               {"tokens.csv:2:"}},
+                      BadInput{
+                          "missing_token_file", "render", DIAL_PANEL, {}, {"--tokens", "in/none.csv"}, {"none.csv"}},
+                      BadInput{"scenario_malformed",
+                               "run",
+                               DIAL_PANEL,
+                               {{"scenario.json", "{\n  \"duration_s\": -1\n}\n"}},
+                               {},
+                               {"scenario.json:2:"}},
+                      BadInput{"scenario_presses_no_gauge",
+                               "run",
+                               DIAL_PANEL,
+                               {{"scenario.json",
+                                 "{\n  \"duration_s\": 1,\n  \"actions\": [\n    {\"time_s\": 0.5, \"press\": "
+                                 "{\"window\": 0, \"gauge\": 9, \"x\": 1, \"y\": 1}}\n  ]\n}\n"}},
+                               {},
+                               {"scenario.json:4:", "gauge9"}},
+                      BadInput{"run_with_unknown_gauge",
+                               "run",
+                               "[Window00]\ngauge00=render_test_gauges!No_Such_Gauge, 0, 0\n",
+                               {{"scenario.json", GOOD_SCENARIO}},
+                               {},
+                               {"panel.cfg:2:", "No_Such_Gauge"}}),
     bad_input_name);
 
 using RunVerb = VerbTest;
@@ -213,7 +253,8 @@ TEST_F(RunVerb, WritesFramesAudioAndEventsForItsDuration) {
     {"time_s": 1.5, "failure_off": 20}
   ]
 })");
-    const Outcome outcome = panelhost({"run", in("panel.cfg"), in("scenario.json"), "-o", out("run"), "--frame-rate", "5"});
+    const Outcome outcome =
+        panelhost({"run", in("panel.cfg"), in("scenario.json"), "-o", out("run"), "--frame-rate", "5"});
     ASSERT_EQ(outcome.exit_code, 0) << outcome.message;
 
     // 2 s at 5 frames a second: frames at 0.2, 0.4 ... 2.0 s, for each window.
@@ -224,8 +265,8 @@ TEST_F(RunVerb, WritesFramesAudioAndEventsForItsDuration) {
     EXPECT_EQ(frames.front(), "window00_000000.png");
     EXPECT_EQ(frames[9], "window00_000009.png");
     EXPECT_EQ(frames.back(), "window02_000009.png");
-    EXPECT_EQ(Png(out("run") / "frames" / "window00_000001.png").pixel(5, 5), GREEN);  // 0.4 s
-    EXPECT_EQ(Png(out("run") / "frames" / "window00_000004.png").pixel(5, 5), RED);    // 1.0 s, after the press
+    EXPECT_EQ(Png(out("run") / "frames" / "window00_000001.png").pixel(5, 5), GREEN);    // 0.4 s
+    EXPECT_EQ(Png(out("run") / "frames" / "window00_000004.png").pixel(5, 5), RED);      // 1.0 s, after the press
     EXPECT_EQ(Png(out("run") / "frames" / "window01_000009.png").pixel(20, 29), WHITE);  // 180 degrees at 2 s
 
     const std::string wav = read_file(out("run") / "audio.wav");

@@ -20,13 +20,12 @@ TEST_P(FontFiles, NameResolvesThroughTheHostsOwnConfiguration) {
     EXPECT_EQ(fonts.file(GetParam().name, GetParam().weight).filename(), GetParam().file);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, FontFiles,
-    ::testing::Values(FontCase{"Arial", 400, "LiberationSans-Regular.ttf"},
-                      FontCase{"Arial", 700, "LiberationSans-Bold.ttf"},
-                      FontCase{"Courier New", 400, "LiberationMono-Regular.ttf"},
-                      FontCase{"Quartz", 400, "DSEG7Classic-Regular.ttf"},
-                      FontCase{"No Such Face", 400, "LiberationSans-Regular.ttf"}));
+INSTANTIATE_TEST_SUITE_P(Names, FontFiles,
+                         ::testing::Values(FontCase{"Arial", 400, "LiberationSans-Regular.ttf"},
+                                           FontCase{"Arial", 700, "LiberationSans-Bold.ttf"},
+                                           FontCase{"Courier New", 400, "LiberationMono-Regular.ttf"},
+                                           FontCase{"Quartz", 400, "DSEG7Classic-Regular.ttf"},
+                                           FontCase{"No Such Face", 400, "LiberationSans-Regular.ttf"}));
 
 struct FitCase {
     const char* font;
@@ -41,8 +40,8 @@ class TextFitting : public RenderTest, public ::testing::WithParamInterface<FitC
 // one way: the height for a wide box, the width for a narrow one.
 TEST_P(TextFitting, TextFitsItsBoxAndFillsOneSide) {
     const FitCase c = GetParam();
-    const StringShows string{.text = c.text, .size = c.box, .font = c.font, .font_weight = 400,
-                             .format_flags = 0x25, .chars = c.chars};
+    const StringShows string{
+        .text = c.text, .size = c.box, .font = c.font, .font_weight = 400, .format_flags = 0x25, .chars = c.chars};
     const Surface scratch = make_image_surface(1, 1);
     const Context context = make_context(scratch.get());
     cairo_set_font_face(context.get(), fonts.face(c.font, 400));
@@ -66,13 +65,11 @@ TEST_P(TextFitting, TextFitsItsBoxAndFillsOneSide) {
     EXPECT_LE(fit.baseline_y + ink.y_bearing + ink.height, c.box.y + tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, TextFitting,
-                         ::testing::Values(FitCase{"Courier New", "085", {81, 40}, 3},
-                                           FitCase{"Courier New", "085", {30, 40}, 3},
-                                           FitCase{"Arial", "N700MS", {150, 25}, 6},
-                                           FitCase{"Arial", "WWWWWW", {60, 25}, 6},
-                                           FitCase{"Quartz", "12:45", {80, 20}, 5},
-                                           FitCase{"Courier New", "12345", {60, 30}, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TextFitting,
+    ::testing::Values(FitCase{"Courier New", "085", {81, 40}, 3}, FitCase{"Courier New", "085", {30, 40}, 3},
+                      FitCase{"Arial", "N700MS", {150, 25}, 6}, FitCase{"Arial", "WWWWWW", {60, 25}, 6},
+                      FitCase{"Quartz", "12:45", {80, 20}, 5}, FitCase{"Courier New", "12345", {60, 30}, 3}));
 
 using ReadoutRender = RenderTest;
 

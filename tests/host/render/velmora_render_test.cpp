@@ -85,7 +85,8 @@ TEST_P(VelmoraNeedle, PointerLiesTowardsTheTablePointAndNotOpposite) {
     for (double distance : {45.0, 60.0, 75.0}) {
         const PIXPOINT p = along(row, -distance);
         if (in_readout(p)) continue;
-        EXPECT_EQ(frame->pixel(p.x, p.y), elsewhere->pixel(p.x, p.y)) << distance << " px behind at " << p.x << ", " << p.y;
+        EXPECT_EQ(frame->pixel(p.x, p.y), elsewhere->pixel(p.x, p.y))
+            << distance << " px behind at " << p.x << ", " << p.y;
         ++compared;
     }
     EXPECT_GT(compared, 0);
