@@ -171,20 +171,17 @@ void PlacedGauge::paint_element(cairo_t* cr, std::size_t index, double origin_x,
     }
     // A lamp that has failed dark is out: the unlit art beneath it shows.
     if (element.dark && has_flag(element.image_flags, IMAGE_BRIGHT)) return;
+    const GaugeModule& module = placement_.module();
     const auto image_id = image_bitmap(element);
-    cairo_surface_t* image = image_id ? bitmaps_.find(placement_.module(), *image_id, look_of(element)) : nullptr;
-    if (image == nullptr) return;
+    cairo_surface_t* image = image_id ? bitmaps_.find(module, *image_id, look_of(element)) : nullptr;
+    const auto mask_id = mask_bitmap(element);
+    cairo_surface_t* mask = mask_id ? bitmaps_.find(module, *mask_id, look_of(element)) : nullptr;
+    if (image == nullptr || (mask_id && mask == nullptr)) return;
 
     const cairo_matrix_t to_window = gauge_to_window(origin_x, origin_y);
     const cairo_filter_t filter = filter_of(element, into_layer);
     cairo_save(cr);
-    cairo_surface_t* mask = nullptr;
-    if (const auto mask_id = mask_bitmap(element)) {
-        mask = bitmaps_.find(placement_.module(), *mask_id, look_of(element));
-        if (mask == nullptr) {
-            cairo_restore(cr);
-            return;
-        }
+    if (mask != nullptr) {
         const Box window{static_cast<double>(element.position.x), static_cast<double>(element.position.y),
                          static_cast<double>(surface_width(mask)), static_cast<double>(surface_height(mask))};
         clip_to(cr, rounded_out(transformed_box(to_window, window), 0));
