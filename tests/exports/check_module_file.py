@@ -4,10 +4,10 @@
     check_module_file.py MODULE RESOURCE_SCRIPT
 
 A Windows module (.gau) must be a 32-bit PE DLL exporting exactly ImportTable and
-Linkage, importing system DLLs only, whose BITMAP resources are exactly the script's,
-each holding the script's bitmap file less its 14-byte file header. A Linux module
-(.so) must define exactly ImportTable, Linkage and GaugeResources in its dynamic
-symbol table (read with the toolchain's nm -D).
+Linkage (read with the toolchain's objdump -p), importing system DLLs only, whose
+BITMAP resources are exactly the script's, each holding the script's bitmap file less
+its 14-byte file header. A Linux module (.so) must define exactly ImportTable, Linkage
+and GaugeResources in its dynamic symbol table (read with the toolchain's nm -D).
 """
 import os
 import re
@@ -58,14 +58,6 @@ class Pe:
         start = self.offset(rva)
         return self.data[start:self.data.index(b"\0", start)].decode("ascii")
 
-    def exports(self):
-        rva, size = self.directories[0]
-        if not size:
-            return []
-        base = self.offset(rva)
-        names, name_table = struct.unpack_from("<II", self.data, base + 24)[0], struct.unpack_from("<I", self.data, base + 32)[0]
-        return sorted(self.text(struct.unpack_from("<I", self.data, self.offset(name_table) + 4 * i)[0]) for i in range(names))
-
     def imports(self):
         rva, size = self.directories[1]
         dlls, entry = [], self.offset(rva)
@@ -96,13 +88,28 @@ class Pe:
         return found
 
 
+def objdump_exports(path):
+    objdump = os.environ.get("OBJDUMP", "objdump")
+    out = subprocess.run([objdump, "-p", path], check=True, capture_output=True, text=True).stdout
+    names, in_table = [], False
+    for line in out.splitlines():
+        if line.startswith("[Ordinal/Name Pointer] Table"):
+            in_table = True
+        elif in_table and line.strip():
+            names.append(line.split()[-1])
+        elif in_table:
+            break
+    return sorted(names)
+
+
 def check_gau(path, script):
     pe = Pe(open(path, "rb").read())
     problems = []
     if pe.machine != 0x14C or not pe.pe32 or not pe.is_dll:
         problems.append("not a 32-bit x86 PE DLL")
-    if pe.exports() != ["ImportTable", "Linkage"]:
-        problems.append("exports %s, expected ImportTable and Linkage" % pe.exports())
+    exports = objdump_exports(path)
+    if exports != ["ImportTable", "Linkage"]:
+        problems.append("exports %s, expected ImportTable and Linkage" % exports)
     foreign = [dll for dll in pe.imports() if dll not in SYSTEM_DLLS]
     if foreign:
         problems.append("depends on non-system DLLs %s" % foreign)
