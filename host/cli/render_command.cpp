@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/cli/input_error.h"
 #include "host/cli/verb_errors.h"
 #include "host/cli/verbs.h"
 #include "host/formats/format_error.h"
@@ -72,11 +71,11 @@ std::vector<formats::TokenValue> read_token_values(const std::string& file) {
 }
 
 const formats::PanelWindow& chosen_window(const formats::PanelConfig& config, std::optional<int> number) {
-    if (config.windows.empty()) throw InputError(config.file + ": no [WindowNN] section");
+    if (config.windows.empty()) throw formats::FormatError(config.file, 0, "no [WindowNN] section");
     if (!number) return config.windows.front();
     const auto window = std::ranges::find(config.windows, *number, &formats::PanelWindow::number);
     if (window == config.windows.end())
-        throw InputError(config.file + ": no [Window" + std::to_string(*number) + "] section");
+        throw formats::FormatError(config.file, 0, "no [Window" + std::to_string(*number) + "] section");
     return *window;
 }
 
@@ -103,27 +102,23 @@ void settle(Engine& engine) {
 }
 
 int render_panel(const RenderOptions& options) {
-    try {
-        const formats::PanelConfig config = formats::read_panel_config(options.panel);
-        const formats::PanelWindow& window = chosen_window(config, options.window);
-        const std::vector<formats::TokenValue> tokens =
-            options.tokens.empty() ? std::vector<formats::TokenValue>{} : read_token_values(options.tokens);
-        render::StagedOutput output(options.output, render::StagedOutput::Kind::file);
-        Engine engine;
-        const render::PlacedWindow placed =
-            render::place_window(engine, config, window, render::module_directories(options.modules, options.panel));
-        render::set_tokens(engine.tokens(), tokens);
-        settle(engine);
-        render::FontLibrary fonts(render::fonts_config_beside_executable());
-        render::BitmapSurfaces bitmaps;
-        render::PanelRenderer renderer = render::window_renderer(engine, placed, bitmaps, fonts);
-        renderer.draw();
-        renderer.write_png(output.path());
-        output.commit();
-        return 0;
-    } catch (const formats::FormatError& error) {
-        throw InputError(error.what());
-    }
+    const formats::PanelConfig config = formats::read_panel_config(options.panel);
+    const formats::PanelWindow& window = chosen_window(config, options.window);
+    const std::vector<formats::TokenValue> tokens =
+        options.tokens.empty() ? std::vector<formats::TokenValue>{} : read_token_values(options.tokens);
+    render::StagedOutput output(options.output, render::StagedOutput::Kind::file);
+    Engine engine;
+    const render::PlacedWindow placed =
+        render::place_window(engine, config, window, render::module_directories(options.modules, options.panel));
+    render::set_tokens(engine.tokens(), tokens);
+    settle(engine);
+    render::FontLibrary fonts(render::fonts_config_beside_executable());
+    render::BitmapSurfaces bitmaps;
+    render::PanelRenderer renderer = render::window_renderer(engine, placed, bitmaps, fonts);
+    renderer.draw();
+    renderer.write_png(output.path());
+    output.commit();
+    return 0;
 }
 
 }  // namespace

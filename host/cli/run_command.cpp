@@ -18,7 +18,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/cli/input_error.h"
 #include "host/cli/verb_errors.h"
 #include "host/cli/verbs.h"
 #include "host/formats/format_error.h"
@@ -265,17 +264,13 @@ private:
 };
 
 int run_scenario(const RunOptions& options) {
-    try {
-        const formats::PanelConfig config = formats::read_panel_config(options.panel);
-        formats::Scenario scenario = formats::read_scenario(options.scenario);
-        render::StagedOutput output(options.output, render::StagedOutput::Kind::directory);
-        ScenarioRun run(options, config, std::move(scenario), output.path());
-        run.run();
-        output.commit();
-        return 0;
-    } catch (const formats::FormatError& error) {
-        throw InputError(error.what());
-    }
+    const formats::PanelConfig config = formats::read_panel_config(options.panel);
+    formats::Scenario scenario = formats::read_scenario(options.scenario);
+    render::StagedOutput output(options.output, render::StagedOutput::Kind::directory);
+    ScenarioRun run(options, config, std::move(scenario), output.path());
+    run.run();
+    output.commit();
+    return 0;
 }
 
 }  // namespace

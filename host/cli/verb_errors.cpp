@@ -8,25 +8,28 @@
 #include "host/cli/input_error.h"
 #include "host/engine/engine.h"
 #include "host/engine/module_error.h"
+#include "host/formats/format_error.h"
 
 namespace panelhost::cli {
+
+namespace {
+
+template <typename... Kinds>
+bool is_one_of(const std::exception& error) {
+    return (... || (dynamic_cast<const Kinds*>(&error) != nullptr));
+}
+
+}  // namespace
 
 int exit_code_of_current_exception(std::string& message) {
     try {
         throw;
-    } catch (const InputError& error) {
-        message = error.what();
-    } catch (const ModuleError& error) {
-        message = error.what();
-    } catch (const RequestError& error) {
-        message = error.what();
-    } catch (const nlohmann::json::exception& error) {
-        message = error.what();
     } catch (const std::exception& error) {
         message = error.what();
-        return 1;
+        const bool bad_input =
+            is_one_of<InputError, formats::FormatError, ModuleError, RequestError, nlohmann::json::exception>(error);
+        return bad_input ? 2 : 1;
     }
-    return 2;
 }
 
 int run_reporting_errors(const std::string& verb, const std::function<int()>& body) {
