@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "host/cli/panel_setup.h"
 #include "host/engine/engine.h"
 #include "host/render/panel_renderer.h"
-#include "host/render/panel_setup.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ struct Panel {
             if (!std::filesystem::exists(file)) continue;
             GaugeModule& module = engine.load(file);
             for (const ModuleGauge& gauge : module.gauges()) {
-                const PIXPOINT size = render::background_size(module, gauge);
+                const PIXPOINT size = cli::background_size(module, gauge);
                 if (at.x + size.x > ROW_WIDTH_PX && at.x > 0) at = {0, at.y + row_height};
                 row_height = at.x == 0 ? size.y : std::max(row_height, size.y);
                 engine.place({.id = module.name() + "/" + gauge.header->name,

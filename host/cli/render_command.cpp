@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/cli/panel_setup.h"
+#include "host/cli/staged_output.h"
 #include "host/cli/verb_errors.h"
 #include "host/cli/verbs.h"
 #include "host/formats/format_error.h"
@@ -16,8 +18,6 @@
 #include "host/formats/text_input.h"
 #include "host/formats/token_tracks.h"
 #include "host/render/drawing_changes.h"
-#include "host/render/panel_setup.h"
-#include "host/render/staged_output.h"
 
 namespace panelhost::cli {
 
@@ -106,15 +106,15 @@ int render_panel(const RenderOptions& options) {
     const formats::PanelWindow& window = chosen_window(config, options.window);
     const std::vector<formats::TokenValue> tokens =
         options.tokens.empty() ? std::vector<formats::TokenValue>{} : read_token_values(options.tokens);
-    render::StagedOutput output(options.output, render::StagedOutput::Kind::file);
+    StagedOutput output(options.output, StagedOutput::Kind::file);
     Engine engine;
-    const render::PlacedWindow placed =
-        render::place_window(engine, config, window, render::module_directories(options.modules, options.panel));
-    render::set_tokens(engine.tokens(), tokens);
+    const PlacedWindow placed =
+        place_window(engine, config, window, module_directories(options.modules, options.panel));
+    set_tokens(engine.tokens(), tokens);
     settle(engine);
     render::FontLibrary fonts(render::fonts_config_beside_executable());
     render::BitmapSurfaces bitmaps;
-    render::PanelRenderer renderer = render::window_renderer(engine, placed, bitmaps, fonts);
+    render::PanelRenderer renderer = window_renderer(engine, placed, bitmaps, fonts);
     renderer.draw();
     renderer.write_png(output.path());
     output.commit();

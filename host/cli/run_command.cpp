@@ -18,12 +18,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/cli/panel_setup.h"
+#include "host/cli/staged_output.h"
 #include "host/cli/verb_errors.h"
 #include "host/cli/verbs.h"
 #include "host/formats/format_error.h"
 #include "host/formats/scenario.h"
-#include "host/render/panel_setup.h"
-#include "host/render/staged_output.h"
 
 namespace panelhost::cli {
 
@@ -100,7 +100,7 @@ private:
 };
 
 struct RunWindow {
-    render::PlacedWindow placed;
+    PlacedWindow placed;
     render::PanelRenderer renderer;
 };
 
@@ -113,13 +113,13 @@ public:
           directory_(directory),
           engine_(EngineOptions{.update_rate_hz = scenario_.updates_per_s}),
           fonts_(render::fonts_config_beside_executable()) {
-        const auto search = render::module_directories(options_.modules, options_.panel);
-        std::vector<render::PlacedWindow> placed;
+        const auto search = module_directories(options_.modules, options_.panel);
+        std::vector<PlacedWindow> placed;
         for (const formats::PanelWindow& window : config.windows)
-            placed.push_back(render::place_window(engine_, config, window, search));
-        for (render::PlacedWindow& window : placed) {
-            for (const render::WindowGauge& gauge : window.gauges) gauges_[gauge.id] = {window.number, gauge.number};
-            render::PanelRenderer renderer = render::window_renderer(engine_, window, bitmaps_, fonts_);
+            placed.push_back(place_window(engine_, config, window, search));
+        for (PlacedWindow& window : placed) {
+            for (const WindowGauge& gauge : window.gauges) gauges_[gauge.id] = {window.number, gauge.number};
+            render::PanelRenderer renderer = window_renderer(engine_, window, bitmaps_, fonts_);
             windows_.push_back(std::make_unique<RunWindow>(RunWindow{std::move(window), std::move(renderer)}));
         }
         check_action_placements();
@@ -147,7 +147,7 @@ public:
             if (update == updates) break;
 
             const double next_s = static_cast<double>(update + 1) / rate_hz;
-            render::set_tokens(engine_.tokens(), scenario_.values_at(next_s));
+            set_tokens(engine_.tokens(), scenario_.values_at(next_s));
             engine_.update();
             log_key_events();
             for (const SoundStart& start : engine_.take_sound_starts()) {
@@ -172,9 +172,7 @@ private:
         int gauge;
     };
 
-    std::string placement_of(const formats::PlacementRef& ref) const {
-        return render::placement_id(ref.window, ref.gauge);
-    }
+    std::string placement_of(const formats::PlacementRef& ref) const { return placement_id(ref.window, ref.gauge); }
 
     void check_action_placements() const {
         for (const formats::TimedAction& action : scenario_.actions) {
@@ -266,7 +264,7 @@ private:
 int run_scenario(const RunOptions& options) {
     const formats::PanelConfig config = formats::read_panel_config(options.panel);
     formats::Scenario scenario = formats::read_scenario(options.scenario);
-    render::StagedOutput output(options.output, render::StagedOutput::Kind::directory);
+    StagedOutput output(options.output, StagedOutput::Kind::directory);
     ScenarioRun run(options, config, std::move(scenario), output.path());
     run.run();
     output.commit();

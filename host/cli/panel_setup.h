@@ -12,7 +12,7 @@
 #include "host/formats/token_tracks.h"
 #include "host/render/panel_renderer.h"
 
-namespace panelhost::render {
+namespace panelhost::cli {
 
 struct WindowGauge {
     int number;      // NN of its gaugeNN line
@@ -49,10 +49,10 @@ PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, co
                           std::span<const std::filesystem::path> module_search);
 
 // A renderer of the placed window, its gauges added in placing order.
-PanelRenderer window_renderer(const Engine& engine, const PlacedWindow& window, BitmapSurfaces& bitmaps,
-                              FontLibrary& fonts);
+render::PanelRenderer window_renderer(const Engine& engine, const PlacedWindow& window, render::BitmapSurfaces& bitmaps,
+                                      render::FontLibrary& fonts);
 
 // Sets each token, declaring the integer ones so.
 void set_tokens(TokenStore& tokens, std::span<const formats::TokenValue> values);
 
-}  // namespace panelhost::render
+}  // namespace panelhost::cli

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace panelhost::render {
+namespace panelhost::cli {
 
 class StagedOutput {
 public:
@@ -30,4 +30,4 @@ private:
     bool committed_ = false;
 };
 
-}  // namespace panelhost::render
+}  // namespace panelhost::cli

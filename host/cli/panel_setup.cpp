@@ -1,4 +1,4 @@
-#include "host/render/panel_setup.h"
+#include "host/cli/panel_setup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "host/engine/module_error.h"
 #include "host/formats/format_error.h"
 
-namespace panelhost::render {
+namespace panelhost::cli {
 
 namespace {
 
@@ -86,9 +86,9 @@ PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, co
     return placed;
 }
 
-PanelRenderer window_renderer(const Engine& engine, const PlacedWindow& window, BitmapSurfaces& bitmaps,
-                              FontLibrary& fonts) {
-    PanelRenderer renderer(bitmaps, fonts, window.size_px, window.background);
+render::PanelRenderer window_renderer(const Engine& engine, const PlacedWindow& window, render::BitmapSurfaces& bitmaps,
+                                      render::FontLibrary& fonts) {
+    render::PanelRenderer renderer(bitmaps, fonts, window.size_px, window.background);
     for (const WindowGauge& gauge : window.gauges) renderer.add(engine.placement(gauge.id));
     return renderer;
 }
@@ -100,4 +100,4 @@ void set_tokens(TokenStore& tokens, std::span<const formats::TokenValue> values)
     }
 }
 
-}  // namespace panelhost::render
+}  // namespace panelhost::cli

@@ -1,4 +1,4 @@
-#include "host/render/staged_output.h"
+#include "host/cli/staged_output.h"
 
 #include <stdexcept>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-namespace panelhost::render {
+namespace panelhost::cli {
 
 namespace {
 
@@ -44,4 +44,4 @@ void StagedOutput::commit() {
     committed_ = true;
 }
 
-}  // namespace panelhost::render
+}  // namespace panelhost::cli
