@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "host/cli/panel_setup.h"
 #include "host/cli/staged_output.h"
 #include "host/cli/verb_errors.h"
 #include "host/cli/verbs.h"
 #include "host/formats/format_error.h"
-#include "host/formats/json_lines.h"
-#include "host/formats/text_input.h"
-#include "host/formats/token_tracks.h"
+#include "host/formats/token_values.h"
 #include "host/render/drawing_changes.h"
 
 namespace panelhost::cli {
@@ -33,42 +29,6 @@ struct RenderOptions {
     std::vector<std::filesystem::path> modules;
     std::string output;
 };
-
-int line_of_byte(const std::string& text, std::size_t byte) {
-    return static_cast<int>(std::count(text.begin(),
-                                       text.begin() + static_cast<std::ptrdiff_t>(std::min(byte, text.size())), '\n')) +
-           1;
-}
-
-// {"61": 100, "282:int": 1}: token numbers as keys, ":int" for a token read as an
-// integer, as in a track file's header.
-std::vector<formats::TokenValue> read_token_object(const std::string& file) {
-    const std::string text = formats::read_text_file(file);
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw formats::FormatError(file, line_of_byte(text, error.byte), "not valid JSON");
-    }
-    if (!document.is_object()) throw formats::FormatError(file, 1, "expected an object of token numbers and values");
-    std::vector<formats::TokenValue> values;
-    for (const auto& [key, value] : document.items()) {
-        const int line = formats::json_value_line(text, "/" + key);
-        const bool integer = key.ends_with(":int");
-        const auto token = formats::parse_integer<std::int32_t>(integer ? key.substr(0, key.size() - 4) : key);
-        if (!token || *token <= 0) throw formats::FormatError(file, line, "\"" + key + "\" is not a token number");
-        if (!value.is_number())
-            throw formats::FormatError(file, line, "the value of token " + key + " is not a number");
-        values.push_back(
-            {*token, integer ? formats::TokenKind::integer : formats::TokenKind::number, value.get<double>()});
-    }
-    return values;
-}
-
-std::vector<formats::TokenValue> read_token_values(const std::string& file) {
-    if (std::filesystem::path(file).extension() == ".json") return read_token_object(file);
-    return formats::read_token_tracks(file).values_at(0.0);
-}
 
 const formats::PanelWindow& chosen_window(const formats::PanelConfig& config, std::optional<int> number) {
     if (config.windows.empty()) throw formats::FormatError(config.file, 0, "no [WindowNN] section");
@@ -105,7 +65,7 @@ int render_panel(const RenderOptions& options) {
     const formats::PanelConfig config = formats::read_panel_config(options.panel);
     const formats::PanelWindow& window = chosen_window(config, options.window);
     const std::vector<formats::TokenValue> tokens =
-        options.tokens.empty() ? std::vector<formats::TokenValue>{} : read_token_values(options.tokens);
+        options.tokens.empty() ? std::vector<formats::TokenValue>{} : formats::read_token_values(options.tokens);
     StagedOutput output(options.output, StagedOutput::Kind::file);
     Engine engine;
     const PlacedWindow placed =

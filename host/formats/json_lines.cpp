@@ -1,5 +1,6 @@
 #include "host/formats/json_lines.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <optional>
@@ -7,13 +8,27 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "host/formats/format_error.h"
 #include "host/formats/text_input.h"
 
 namespace panelhost::formats {
 
 namespace {
+
+// nlohmann's messages open with "[json.exception.parse_error.101] parse error at line 3,
+// column 7: "; the line is given our way, so only the column and the reason remain.
+std::string parse_error_reason(const nlohmann::json::exception& error) {
+    std::string_view what = error.what();
+    if (std::size_t bracket = what.find("] "); bracket != std::string_view::npos) what.remove_prefix(bracket + 2);
+    if (std::size_t column = what.find("column "); column != std::string_view::npos) what.remove_prefix(column);
+    return std::string(what);
+}
+
+// The parser's byte is the count of bytes read, the last one the fault.
+int line_at_byte(std::string_view text, std::size_t byte) {
+    std::string_view before = text.substr(0, std::min(byte > 0 ? byte - 1 : 0, text.size()));
+    return static_cast<int>(std::ranges::count(before, '\n')) + 1;
+}
 
 // "/a~1b/0" gives "a/b", "0"; "" gives none.
 std::vector<std::string> pointer_tokens(std::string_view pointer) {
@@ -149,6 +164,16 @@ private:
 };
 
 }  // namespace
+
+nlohmann::json parse_json(std::string_view json_text, const std::string& file) {
+    try {
+        return nlohmann::json::parse(json_text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw FormatError(file, line_at_byte(json_text, error.byte), parse_error_reason(error));
+    } catch (const nlohmann::json::exception& error) {
+        throw FormatError(file, 0, parse_error_reason(error));
+    }
+}
 
 int json_value_line(std::string_view json_text, const std::string& pointer) {
     return ValueFinder(json_text).line_of(pointer_tokens(pointer));

@@ -32,31 +32,10 @@ constexpr std::string_view mouse_verbs[] = {"press", "repeat", "drag", "release"
 constexpr MouseKind mouse_kinds[] = {MouseKind::press, MouseKind::repeat, MouseKind::drag, MouseKind::release};
 static_assert(std::size(mouse_verbs) == std::size(mouse_kinds));
 
-// nlohmann's messages open with "[json.exception.parse_error.101] parse error at line 3,
-// column 7: "; the line is given our way, so only the column and the reason remain.
-std::string parse_error_reason(const json::exception& error) {
-    std::string_view what = error.what();
-    if (std::size_t bracket = what.find("] "); bracket != std::string_view::npos) what.remove_prefix(bracket + 2);
-    if (std::size_t column = what.find("column "); column != std::string_view::npos) what.remove_prefix(column);
-    return std::string(what);
-}
-
-int line_at_byte(std::string_view text, std::size_t byte) {
-    std::string_view before = text.substr(0, std::min(byte > 0 ? byte - 1 : 0, text.size()));
-    return static_cast<int>(std::ranges::count(before, '\n')) + 1;
-}
-
 class ScenarioReader {
 public:
-    ScenarioReader(std::string_view text, const std::filesystem::path& file) : text_(text), file_(file) {
-        try {
-            document_ = json::parse(text);
-        } catch (const json::parse_error& error) {
-            throw FormatError(file_.string(), line_at_byte(text, error.byte), parse_error_reason(error));
-        } catch (const json::exception& error) {
-            throw FormatError(file_.string(), 0, parse_error_reason(error));
-        }
-    }
+    ScenarioReader(std::string_view text, const std::filesystem::path& file)
+        : text_(text), file_(file), document_(parse_json(text, file.string())) {}
 
     Scenario read() const {
         const Pointer root;

@@ -27,6 +27,15 @@ double TokenTrack::value_at(double time_s) const {
     return kind == TokenKind::integer ? std::round(value) : value;
 }
 
+std::optional<TokenName> parse_token_name(std::string_view text) {
+    constexpr std::string_view integer_suffix = ":int";
+    const bool integer = text.ends_with(integer_suffix);
+    if (integer) text.remove_suffix(integer_suffix.size());
+    const std::optional<std::int32_t> token = parse_integer<std::int32_t>(text);
+    if (!token || *token < 1) return std::nullopt;
+    return TokenName{*token, integer ? TokenKind::integer : TokenKind::number};
+}
+
 std::vector<TokenValue> TokenTracks::values_at(double time_s) const {
     std::vector<TokenValue> values;
     values.reserve(tracks.size());
@@ -85,16 +94,12 @@ private:
     [[noreturn]] void fail(const std::string& message) const { throw FormatError(file_, line_, message); }
 
     TokenTrack parse_column(std::string_view cell) const {
-        std::size_t colon = cell.find(':');
-        std::string_view kind = colon == std::string_view::npos ? std::string_view{} : cell.substr(colon + 1);
-        std::optional<std::int32_t> token = parse_integer<std::int32_t>(cell.substr(0, colon));
-        if (!token || *token < 1 || (colon != std::string_view::npos && kind != "int")) {
-            fail("header: expected a token number or '<token>:int', got '" + std::string(cell) + "'");
-        }
+        const std::optional<TokenName> name = parse_token_name(cell);
+        if (!name) fail("header: " + std::string(token_name_form) + ", got '" + std::string(cell) + "'");
         for (const TokenTrack& track : tracks_.tracks) {
-            if (track.token == *token) fail("header: token " + std::to_string(*token) + " has two columns");
+            if (track.token == name->token) fail("header: token " + std::to_string(name->token) + " has two columns");
         }
-        return {.token = *token, .kind = kind.empty() ? TokenKind::number : TokenKind::integer, .key_frames = {}};
+        return {.token = name->token, .kind = name->kind, .key_frames = {}};
     }
 
     double parse_value(const TokenTrack& track, std::string_view cell) const {

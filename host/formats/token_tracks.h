@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,19 @@ enum class TokenKind {
     number,   // FLOAT64
     integer,  // read in its 32-bit integer form
 };
+
+// A token as a track file's header and a token object name it: "61", or "282:int" for
+// a token read as an integer.
+struct TokenName {
+    std::int32_t token;  // from 1
+    TokenKind kind;
+};
+
+// None for anything but a token number from 1 with an optional ":int".
+std::optional<TokenName> parse_token_name(std::string_view text);
+
+// What a message about a name that is none says is expected.
+inline constexpr std::string_view token_name_form = "expected a token number or '<token>:int'";
 
 struct KeyFrame {
     double time_s;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/host/formats/format_error_assertions.h"
+
 namespace panelhost::formats {
 namespace {
 
@@ -27,21 +29,9 @@ struct LineCase {
 };
 
 const LineCase line_cases[] = {
-    {"", 1},
-    {"/a", 2},
-    {"/a/b", 2},
-    {"/a/b/0", 2},
-    {"/a/b/1", 3},
-    {"/a/b/1/c", 3},
-    {"/a/b/2", 3},
-    {"/a/b/3", 3},
-    {"/a/d~1e~0f", 4},
-    {"/g", 7},  // the later of two, as the parser keeps it
-    {"/h", 8},
-    {"/h/0", 9},
-    {"/h/0/0", 10},
-    {"/a/b/4", 0},
-    {"/z", 0},
+    {"", 1},       {"/a", 2},     {"/a/b", 2},       {"/a/b/0", 2}, {"/a/b/1", 3}, {"/a/b/1/c", 3},
+    {"/a/b/2", 3}, {"/a/b/3", 3}, {"/a/d~1e~0f", 4}, {"/g", 7},  // the later of two, as the parser keeps it
+    {"/h", 8},     {"/h/0", 9},   {"/h/0/0", 10},    {"/a/b/4", 0}, {"/z", 0},
 };
 
 TEST(JsonValueLine, FindsTheLineWhereEachValueBegins) {
@@ -59,6 +49,31 @@ TEST(JsonElementLines, GivesTheLineOfEachElement) {
 TEST(JsonValueLine, StepsOverDeepNestingWithoutDeepCalls) {
     std::string deep = "[" + std::string(100000, '[') + std::string(100000, ']') + ",\n7]";
     EXPECT_EQ(json_value_line(deep, "/1"), 2);
+}
+
+struct FaultCase {
+    const char* label;
+    const char* text;
+    int line;
+    const char* message;  // part of the message
+};
+
+const FaultCase fault_cases[] = {
+    {"fault on a later line", "[1,\n 2,\n x]", 3, "column 2: syntax error"},
+    {"end of input after the last newline", "{\n  \"a\": 1\n", 3, "unexpected end of input"},
+    {"a newline inside a text belongs to its line", "[\"ab\ncd\"]", 1, "control character"},
+    {"empty text", "", 1, "unexpected end of input"},
+    {"a number out of range belongs to no line", "[\n1e999]", 0, "number overflow"},
+};
+
+TEST(ParseJson, FaultsNameTheLineAndTheReasonWithoutTheLibrarysPrefix) {
+    for (const FaultCase& c : fault_cases) {
+        EXPECT_TRUE(throws_format_error([&] { parse_json(c.text, "d.json"); }, "d.json", c.line, c.message)) << c.label;
+        const auto error = format_error_of([&] { parse_json(c.text, "d.json"); });
+        ASSERT_TRUE(error) << c.label;
+        EXPECT_EQ(error->message().find("json.exception"), std::string::npos) << c.label << ": " << error->what();
+    }
+    EXPECT_EQ(parse_json(document, "d.json")["g"], nullptr);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "host/formats/format_error.h"
+#include "tests/host/formats/format_error_assertions.h"
 
 namespace panelhost::formats {
 namespace {
@@ -68,6 +69,37 @@ TEST(TokenTracks, KeepsKeyFramesOfEachColumn) {
     EXPECT_EQ(track.key_frames[1].value, -7.5);
 }
 
+struct NameCase {
+    const char* text;
+    std::optional<TokenName> name;
+};
+
+const NameCase name_cases[] = {
+    {"61", TokenName{61, TokenKind::number}},
+    {"282:int", TokenName{282, TokenKind::integer}},
+    {"2147483647", TokenName{2147483647, TokenKind::number}},
+    {"0", std::nullopt},
+    {"-5", std::nullopt},
+    {"+5", std::nullopt},
+    {"2147483648", std::nullopt},
+    {"61:", std::nullopt},
+    {"61:float", std::nullopt},
+    {"61:int:int", std::nullopt},
+    {":int", std::nullopt},
+    {"int", std::nullopt},
+    {"", std::nullopt},
+};
+
+TEST(TokenTracks, TokenNamesAreNumbersFromOneWithAnOptionalIntegerMark) {
+    for (const NameCase& c : name_cases) {
+        const std::optional<TokenName> name = parse_token_name(c.text);
+        ASSERT_EQ(name.has_value(), c.name.has_value()) << "'" << c.text << "'";
+        if (!name) continue;
+        EXPECT_EQ(name->token, c.name->token) << c.text;
+        EXPECT_EQ(name->kind, c.name->kind) << c.text;
+    }
+}
+
 struct MalformedCase {
     const char* label;
     const char* text;
@@ -100,14 +132,9 @@ const MalformedCase malformed_cases[] = {
 
 TEST(TokenTracks, MalformedFilesNameTheLine) {
     for (const MalformedCase& c : malformed_cases) {
-        try {
-            parse_token_tracks(c.text, "tracks.csv");
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const FormatError& error) {
-            EXPECT_EQ(error.file(), "tracks.csv") << c.label;
-            EXPECT_EQ(error.line(), c.line) << c.label;
-            EXPECT_NE(error.message().find(c.message), std::string::npos) << c.label << ": " << error.what();
-        }
+        EXPECT_TRUE(
+            throws_format_error([&] { parse_token_tracks(c.text, "tracks.csv"); }, "tracks.csv", c.line, c.message))
+            << c.label;
     }
 }
 

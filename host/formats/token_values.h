@@ -1,0 +1,21 @@
+// Token values for one moment, as a file gives them to `panelhost render`: a JSON object
+// of token names and values, or a track file sampled at time 0.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/formats/token_tracks.h"
+
+namespace panelhost::formats {
+
+// {"61": 100, "282:int": 1}: token names as in a track file's header, numbers as values.
+// `file_name` is used in error messages only. Throws FormatError.
+std::vector<TokenValue> parse_token_object(std::string_view json_text, const std::string& file_name);
+
+// A file ending in ".json" is a token object, any other a track file. Throws FormatError.
+std::vector<TokenValue> read_token_values(const std::filesystem::path& path);
+
+}  // namespace panelhost::formats

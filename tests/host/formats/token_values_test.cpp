@@ -1,0 +1,98 @@
+#include "host/formats/token_values.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/host/formats/format_error_assertions.h"
+
+namespace panelhost::formats {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TokenObject, GivesEachNamedTokenItsValueAndKind) {
+    std::vector<TokenValue> values = parse_token_object(R"({"61": 100, "282:int": 1, "7": -2.5})", "t.json");
+    std::ranges::sort(values, {}, &TokenValue::token);
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0].token, 7);
+    EXPECT_EQ(values[0].kind, TokenKind::number);
+    EXPECT_EQ(values[0].value, -2.5);
+    EXPECT_EQ(values[1].token, 61);
+    EXPECT_EQ(values[1].value, 100);
+    EXPECT_EQ(values[2].token, 282);
+    EXPECT_EQ(values[2].kind, TokenKind::integer);
+    EXPECT_EQ(values[2].value, 1);
+    EXPECT_TRUE(parse_token_object("{}", "t.json").empty());
+}
+
+struct BadObjectCase {
+    const char* label;
+    const char* text;
+    int line;
+    const char* message;  // part of the message
+};
+
+const BadObjectCase bad_object_cases[] = {
+    {"not JSON", "{\n  \"900\": 1,\n  oops\n}\n", 3, "syntax error"},
+    {"empty file", "", 1, "unexpected end of input"},
+    {"number too large", "{\"900\": 1e999}", 0, "number overflow"},
+    {"not an object", "[\n900]", 1, "expected an object of token names and values"},
+    {"name not a number", "{\n\n\"airspeed\": 1}", 3, "\"airspeed\": expected a token number or '<token>:int'"},
+    {"token zero", "{\"0\": 1}", 1, "\"0\": expected a token number"},
+    {"unknown mark", "{\"900\": 1,\n\"61:float\": 2}", 2, "\"61:float\": expected a token number"},
+    {"name with a slash", "{\"900\": 1,\n\n\"a/b\": 2}", 3, "\"a/b\": expected a token number"},
+    {"value a text", "{\n  \"900\": \"fast\"\n}\n", 2, "token 900: expected a number, got \"fast\""},
+    {"value null", "{\"282:int\":\nnull}", 2, "token 282:int: expected a number, got null"},
+};
+
+TEST(TokenObject, BadObjectsNameTheLine) {
+    for (const BadObjectCase& c : bad_object_cases) {
+        EXPECT_TRUE(throws_format_error([&] { parse_token_object(c.text, "t.json"); }, "t.json", c.line, c.message))
+            << c.label;
+    }
+}
+
+// One folder per test process, since ctest runs the tests side by side.
+class TokenValueFiles : public ::testing::Test {
+protected:
+    TokenValueFiles() { fs::create_directories(folder_); }
+    ~TokenValueFiles() override { fs::remove_all(folder_); }
+
+    fs::path write(const std::string& name, const std::string& text) const {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    const fs::path folder_ = fs::temp_directory_path() / ("formats_token_values_" + std::to_string(::getpid()));
+};
+
+TEST_F(TokenValueFiles, JsonFileIsAnObjectAndAnyOtherATrackFileAtTimeZero) {
+    const std::vector<TokenValue> object = read_token_values(write("cruise.json", R"({"61": 120})"));
+    ASSERT_EQ(object.size(), 1u);
+    EXPECT_EQ(object[0].value, 120);
+
+    const std::vector<TokenValue> tracks = read_token_values(write("climb.csv", "time_s,61,65:int\n-2,0,0\n2,200,8\n"));
+    ASSERT_EQ(tracks.size(), 2u);
+    EXPECT_EQ(tracks[0].value, 100) << "halfway between the key frames around time 0";
+    EXPECT_EQ(tracks[1].kind, TokenKind::integer);
+    EXPECT_EQ(tracks[1].value, 4);
+
+    const fs::path csv_named_json = write("tracks.json", "time_s,61\n0,1\n");
+    EXPECT_TRUE(
+        throws_format_error([&] { read_token_values(csv_named_json); }, csv_named_json.string(), 1, "syntax error"));
+}
+
+TEST_F(TokenValueFiles, FileThatCannotBeReadIsNamed) {
+    const fs::path missing = folder_ / "none.csv";
+    EXPECT_TRUE(throws_format_error([&] { read_token_values(missing); }, missing.string(), 0, "cannot open the file"));
+}
+
+}  // namespace
+}  // namespace panelhost::formats
