@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "host/formats/format_error.h"
+#include "tests/host/formats/format_error_assertions.h"
 
 namespace panelhost::formats {
 namespace {
@@ -164,37 +164,24 @@ const MalformedCase malformed_cases[] = {
 
 TEST(PanelConfig, MalformedLinesNameTheFileAndLine) {
     for (const MalformedCase& c : malformed_cases) {
-        try {
-            parse_panel_config(c.text, "panel.cfg");
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const FormatError& error) {
-            EXPECT_EQ(error.file(), "panel.cfg") << c.label;
-            EXPECT_EQ(error.line(), c.line) << c.label;
-            EXPECT_NE(error.message().find(c.message), std::string::npos) << c.label << ": " << error.what();
-            EXPECT_EQ(std::string(error.what()), "panel.cfg:" + std::to_string(c.line) + ": " + error.message());
-        }
+        EXPECT_TRUE(
+            throws_format_error([&] { parse_panel_config(c.text, "panel.cfg"); }, "panel.cfg", c.line, c.message))
+            << c.label;
     }
 }
 
 TEST(PanelConfig, GaugeLineErrorReadsAsFileLineKeyAndForm) {
-    try {
-        parse_panel_config("[Window00]\ngauge03=m-g, 1, 2\n", "panel.cfg");
-        FAIL() << "no error";
-    } catch (const FormatError& error) {
-        EXPECT_STREQ(error.what(),
-                     "panel.cfg:2: gauge03: expected 'Module!Gauge, x, y[, width[, height[, parameters]]]'");
-    }
+    const auto error = format_error_of([] { parse_panel_config("[Window00]\ngauge03=m-g, 1, 2\n", "panel.cfg"); });
+    ASSERT_TRUE(error);
+    EXPECT_STREQ(error->what(), "panel.cfg:2: gauge03: expected 'Module!Gauge, x, y[, width[, height[, parameters]]]'");
 }
 
 TEST(PanelConfig, MissingFileIsAnErrorOfTheFileItself) {
-    try {
-        read_panel_config("/nonexistent/panel.cfg");
-        FAIL() << "no error";
-    } catch (const FormatError& error) {
-        EXPECT_EQ(error.file(), "/nonexistent/panel.cfg");
-        EXPECT_EQ(error.line(), 0);
-        EXPECT_STREQ(error.what(), "/nonexistent/panel.cfg: cannot open the file");
-    }
+    const auto error = format_error_of([] { read_panel_config("/nonexistent/panel.cfg"); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->file(), "/nonexistent/panel.cfg");
+    EXPECT_EQ(error->line(), 0);
+    EXPECT_STREQ(error->what(), "/nonexistent/panel.cfg: cannot open the file");
 }
 
 }  // namespace

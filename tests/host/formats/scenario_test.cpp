@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/formats/format_error.h"
+#include "tests/host/formats/format_error_assertions.h"
 
 namespace panelhost::formats {
 namespace {
@@ -222,50 +222,35 @@ const BadJsonCase bad_json_cases[] = {
 
 TEST(Scenario, BadFilesNameTheLineAndTheField) {
     for (const BadJsonCase& c : bad_json_cases) {
-        try {
-            parse_scenario(c.text, "s.json");
-            ADD_FAILURE() << c.label << ": no error";
-        } catch (const FormatError& error) {
-            EXPECT_EQ(error.file(), "s.json") << c.label;
-            EXPECT_EQ(error.line(), c.line) << c.label << ": " << error.what();
-            EXPECT_NE(error.message().find(c.message), std::string::npos) << c.label << ": " << error.what();
-        }
+        EXPECT_TRUE(throws_format_error([&] { parse_scenario(c.text, "s.json"); }, "s.json", c.line, c.message))
+            << c.label;
     }
 }
 
 TEST(Scenario, SyntaxErrorKeepsTheColumnButNotTheLibraryPrefix) {
-    try {
-        parse_scenario("{\n  \"duration_s\": }", "s.json");
-        FAIL() << "no error";
-    } catch (const FormatError& error) {
-        EXPECT_EQ(error.message().find("json.exception"), std::string::npos) << error.what();
-        EXPECT_TRUE(error.message().starts_with("column 17: syntax error")) << error.what();
-    }
+    const auto error = format_error_of([] { parse_scenario("{\n  \"duration_s\": }", "s.json"); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message().find("json.exception"), std::string::npos) << error->what();
+    EXPECT_TRUE(error->message().starts_with("column 17: syntax error")) << error->what();
 }
 
 TEST_F(ScenarioFiles, FaultsInTheTrackFileNameThatFile) {
     fs::path csv = write("runs/bad.csv", "time_s,614\n0,1\n0,2\n");
     fs::path json = write("runs/bad.json", R"({"duration_s": 1, "tracks": "bad.csv"})");
-    try {
-        read_scenario(json);
-        FAIL() << "no error";
-    } catch (const FormatError& error) {
-        EXPECT_EQ(fs::path(error.file()), csv);
-        EXPECT_EQ(error.line(), 3);
-    }
+    EXPECT_TRUE(throws_format_error([&] { read_scenario(json); }, csv.string(), 3, "is not after the previous row's"));
 }
 
 TEST_F(ScenarioFiles, UnreadableTrackFileIsNamed) {
-    const char* const tracks[] = {"nowhere.csv", ".", ""};
-    for (const char* track : tracks) {
-        fs::path json = write("runs/lost.json", std::string(R"({"duration_s": 1, "tracks": ")") + track + "\"}");
-        try {
-            read_scenario(json);
-            ADD_FAILURE() << track << ": no error";
-        } catch (const FormatError& error) {
-            EXPECT_EQ(fs::path(error.file()), folder_ / "runs" / track) << track;
-            EXPECT_EQ(error.line(), 0) << track;
-        }
+    struct Case {
+        const char* track;
+        const char* message;
+    };
+    const Case cases[] = {{"nowhere.csv", "cannot open the file"}, {".", "is a folder"}, {"", "is a folder"}};
+    for (const Case& c : cases) {
+        fs::path json = write("runs/lost.json", std::string(R"({"duration_s": 1, "tracks": ")") + c.track + "\"}");
+        EXPECT_TRUE(
+            throws_format_error([&] { read_scenario(json); }, (folder_ / "runs" / c.track).string(), 0, c.message))
+            << c.track;
     }
 }
 
