@@ -29,7 +29,15 @@ void SoundDevice::advance(double seconds) {
 
 std::vector<SoundStart> SoundDevice::take_starts() { return std::exchange(starts_, {}); }
 
-void SoundDevice::write_wav(const std::filesystem::path& path) const { write_wav_file(path, output_, output_rate_hz_); }
+std::vector<std::int16_t> SoundDevice::output_samples() const {
+    std::vector<std::int16_t> samples(output_sample_count());
+    std::ranges::copy(mixed_, samples.begin());
+    return samples;
+}
+
+void SoundDevice::write_wav(const std::filesystem::path& path) const {
+    write_wav_file(path, output_samples(), output_rate_hz_);
+}
 
 PlatformSoundDevice::BufferId SoundDevice::create_buffer(const PlatformWaveFormat& format, std::uint32_t size_bytes) {
     const BufferId id = next_id_++;
@@ -87,15 +95,23 @@ const SoundDevice::Buffer& SoundDevice::buffer(BufferId id) const {
 }
 
 void SoundDevice::mix_until(double end_s) {
-    std::vector<const Buffer*> playing;
+    const std::size_t begin = output_sample_count();
+    const auto end = static_cast<std::size_t>(std::ceil(end_s * output_rate_hz_));
+    if (end <= begin) return;
+    mixing_.clear();
     for (const auto& [id, candidate] : buffers_) {
-        if (candidate.playing && candidate.gain > 0.0) playing.push_back(&candidate);
+        if (candidate.playing && candidate.gain > 0.0) mixing_.push_back(&candidate);
     }
-    const auto end_sample = static_cast<std::size_t>(std::ceil(end_s * output_rate_hz_));
-    for (std::size_t sample = output_.size(); sample < end_sample; ++sample) {
+    if (mixing_.empty()) {
+        silence_after_mixed_ += end - begin;
+        return;
+    }
+    mixed_.resize(end);  // zeros for the silence counted so far and for this step, mixed below
+    silence_after_mixed_ = 0;
+    for (std::size_t sample = begin; sample < end; ++sample) {
         const double sample_s = static_cast<double>(sample) / output_rate_hz_;
         double sum = 0.0;
-        for (const Buffer* source : playing) {
+        for (const Buffer* source : mixing_) {
             const double frames = source->pcm().frame_count();
             double frame = source->anchor_frame + std::max(0.0, sample_s - source->anchor_s) * source->rate_hz;
             if (source->looping) {
@@ -105,7 +121,7 @@ void SoundDevice::mix_until(double end_s) {
             }
             sum += source->gain * pcm_value_between_frames(source->pcm(), frame, source->looping);
         }
-        output_.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sum, -1.0, 1.0) * 32767.0)));
+        mixed_[sample] = static_cast<std::int16_t>(std::lround(std::clamp(sum, -1.0, 1.0) * 32767.0));
     }
 }
 

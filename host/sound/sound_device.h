@@ -4,8 +4,10 @@
 // advances the device, so a run gives the same starts and the same samples every time.
 // Each advance mixes what played during it into the run's output: every playing buffer
 // resampled to the output rate, scaled by its gain, summed and clipped to 16 bits.
+// While nothing plays the output only grows by a count of silent samples.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -46,7 +48,8 @@ public:
     std::vector<SoundStart> take_starts();
 
     // The run's output so far: one sample per 1/output_rate_hz() s from time 0.
-    std::span<const std::int16_t> output_samples() const { return output_; }
+    std::vector<std::int16_t> output_samples() const;
+    std::size_t output_sample_count() const { return mixed_.size() + silence_after_mixed_; }
     std::uint32_t output_rate_hz() const { return output_rate_hz_; }
     // Throws std::runtime_error naming the file when it cannot be written.
     void write_wav(const std::filesystem::path& path) const;
@@ -88,7 +91,10 @@ private:
     std::map<BufferId, Buffer> buffers_;
     WaveResourceIndex resources_;
     std::vector<SoundStart> starts_;
-    std::vector<std::int16_t> output_;
+    // The output: what was mixed up to the last sound, then silence, kept as a count.
+    std::vector<std::int16_t> mixed_;
+    std::size_t silence_after_mixed_ = 0;
+    std::vector<const Buffer*> mixing_;  // the buffers one mix reads, kept for its capacity
 };
 
 }  // namespace panelhost

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -122,6 +123,36 @@ TEST_F(SoundDeviceTest, OutputIsResampledBetweenSourceFrames) {
         const double halfway = (ramp[frame] + ramp[frame + 1] - 256) / 256.0;
         EXPECT_NEAR(samples[2 * frame], on_frame * 32767, 1.0) << frame;
         EXPECT_NEAR(samples[2 * frame + 1], halfway * 32767, 1.0) << frame;
+    }
+}
+
+TEST_F(SoundDeviceTest, SilenceBeforeBetweenAndAfterSoundsIsZerosForItsWholeLength) {
+    // 0.5 of full scale for 0.1 s from 0.5 s and again from 1 s, in eighths of a second
+    // up to 2 s: most steps play nothing.
+    PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), sound_test::level_8bit(1103, 192));
+    for (int step = 0; step < 16; ++step) {
+        if (step == 4 || step == 8) {
+            ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
+        }
+        device_.advance(0.125);
+    }
+    const auto samples = device_.output_samples();
+    ASSERT_EQ(samples.size(), 44100u);
+    EXPECT_EQ(device_.output_sample_count(), samples.size());
+
+    // 1103 frames at 11025 Hz are 2206 samples at 22050 Hz; the one after them lies on
+    // the sound's end and may round either way.
+    constexpr std::size_t SOUND_SAMPLES = 2206;
+    const std::size_t starts[] = {11025, 22050};
+    const auto sounding = [&](std::size_t i) {
+        return std::ranges::any_of(starts, [&](std::size_t start) { return i >= start && i < start + SOUND_SAMPLES; });
+    };
+    const auto on_an_end = [&](std::size_t i) {
+        return std::ranges::any_of(starts, [&](std::size_t start) { return i == start + SOUND_SAMPLES; });
+    };
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (on_an_end(i)) continue;
+        ASSERT_EQ(samples[i], sounding(i) ? 16384 : 0) << i;
     }
 }
 
