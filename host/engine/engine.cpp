@@ -81,7 +81,7 @@ void Engine::kill(const std::string& id) {
 void Engine::update(int cycles) {
     for (int cycle = 0; cycle < cycles; ++cycle) {
         ++cycles_;
-        sound_.advance(1.0 / options_.update_rate_hz);
+        sound_.advance_to(time_s());
         for (const auto& placement : placements_) {
             Receiver receiver(*this, placement->id());
             ServiceRoute route(receiver);

@@ -19,12 +19,11 @@ SoundDevice::~SoundDevice() { platform_install_sound_device(nullptr); }
 
 void SoundDevice::add_module_sounds(void* module) { resources_.add_module(module); }
 
-void SoundDevice::advance(double seconds) {
-    assert(seconds >= 0.0);
-    const double end_s = now_s_ + seconds;
-    mix_until(end_s);
-    stop_finished(end_s);
-    now_s_ = end_s;
+void SoundDevice::advance_to(double time_s) {
+    assert(time_s >= now_s_);
+    mix_until(time_s);
+    stop_finished(time_s);
+    now_s_ = time_s;
 }
 
 std::vector<SoundStart> SoundDevice::take_starts() { return std::exchange(starts_, {}); }
@@ -96,7 +95,7 @@ const SoundDevice::Buffer& SoundDevice::buffer(BufferId id) const {
 
 void SoundDevice::mix_until(double end_s) {
     const std::size_t begin = output_sample_count();
-    const auto end = static_cast<std::size_t>(std::ceil(end_s * output_rate_hz_));
+    const auto end = static_cast<std::size_t>(std::llround(end_s * output_rate_hz_));
     if (end <= begin) return;
     mixing_.clear();
     for (const auto& [id, candidate] : buffers_) {

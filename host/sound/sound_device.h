@@ -41,7 +41,10 @@ public:
     // starts are logged.
     void add_module_sounds(void* module);
 
-    void advance(double seconds);
+    // Moves the clock on to `time_s`, no earlier than now_s(). The output then holds
+    // every sample up to the one nearest `time_s`, so that its length follows the clock
+    // itself, not a sum of steps.
+    void advance_to(double time_s);
     double now_s() const { return now_s_; }
 
     // The starts since the last call, in order.

@@ -285,6 +285,14 @@ TEST_F(EngineTest, SoundsStartOnTheEnginesClock) {
     engine.kill("s");
 }
 
+TEST_F(EngineTest, TheSoundOutputHoldsTheSamplesOfTheEnginesTime) {
+    engine.update(36);  // 2 s at 18 updates a second
+    EXPECT_EQ(engine.sound().now_s(), engine.time_s());
+    EXPECT_EQ(engine.sound().output_sample_count(), 2u * 22050u);
+    engine.update(18 * 3600);
+    EXPECT_EQ(engine.sound().output_sample_count(), 3602u * 22050u);
+}
+
 TEST_F(EngineTest, RequestsItCannotCarryOutAreRefused) {
     place("Mouse", "m");
     EXPECT_THROW(place("Mouse", "m"), RequestError);

@@ -71,6 +71,9 @@ protected:
         return (status & PLATFORM_SOUND_STATUS_PLAYING) != 0;
     }
 
+    // Moves the device's clock on by `seconds`.
+    void advance(double seconds) { device_.advance_to(device_.now_s() + seconds); }
+
     // The mixed output at a time, as a fraction of full scale.
     double output_at(double time_s) const {
         const auto samples = device_.output_samples();

@@ -38,12 +38,12 @@ TEST_F(SoundDeviceTest, ABufferPlaysForExactlyItsLength) {
     };
     for (const Case& c : cases) {
         PlatformSoundBuffer* buffer = buffer_with(c.format, std::vector<unsigned char>(c.bytes, 0));
-        device_.advance(0.3);
+        advance(0.3);
         ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
         EXPECT_TRUE(playing(buffer)) << c.what;
-        device_.advance(c.length_s - TOLERANCE_S);
+        advance(c.length_s - TOLERANCE_S);
         EXPECT_TRUE(playing(buffer)) << c.what << " just before its end";
-        device_.advance(2 * TOLERANCE_S);
+        advance(2 * TOLERANCE_S);
         EXPECT_FALSE(playing(buffer)) << c.what << " just after its end";
         release(buffer);
     }
@@ -57,9 +57,24 @@ TEST_F(SoundDeviceTest, StatusFollowsTheHostsUpdateSteps) {
     int polls_playing = 0;
     for (int poll = 0; poll < 40 && playing(buffer); ++poll) {
         ++polls_playing;
-        device_.advance(1.0 / 18.0);
+        advance(1.0 / 18.0);
     }
     EXPECT_EQ(polls_playing, 17);
+}
+
+TEST_F(SoundDeviceTest, TheOutputLengthFollowsTheClockNotTheSumOfItsSteps) {
+    // 18 steps a second at 22050 Hz are 1225 samples a step, for an hour of steps.
+    for (int step = 1; step <= 18 * 3600; ++step) {
+        device_.advance_to(step / 18.0);
+        ASSERT_EQ(device_.output_sample_count(), 1225u * step) << step;
+    }
+}
+
+TEST_F(SoundDeviceTest, StepsThatSumToATimeJustOffItGiveTheSamplesOfThatTime) {
+    // 36 steps of 1/18 s add up to a little more than 2 s.
+    for (int step = 0; step < 36; ++step) advance(1.0 / 18.0);
+    ASSERT_GT(device_.now_s(), 2.0);
+    EXPECT_EQ(device_.output_sample_count(), 44100u);
 }
 
 TEST_F(SoundDeviceTest, VolumeScalesTheAmplitudeInTheMix) {
@@ -78,7 +93,7 @@ TEST_F(SoundDeviceTest, VolumeScalesTheAmplitudeInTheMix) {
             buffer_with(sound_test::callout_format(), sound_test::level_8bit(1103, 192), c.volume_millibels);
         const double start_s = device_.now_s();
         ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
-        device_.advance(0.2);
+        advance(0.2);
         EXPECT_NEAR(output_at(start_s + 0.05), 0.5 * c.gain, OUTPUT_STEP) << c.volume_millibels;
         release(buffer);
     }
@@ -90,11 +105,11 @@ TEST_F(SoundDeviceTest, OverlappingSoundsSumAndClip) {
     PlatformSoundBuffer* half = buffer_with(sound_test::callout_format(), sound_test::level_8bit(11025, 192));
     PlatformSoundBuffer* three_quarters = buffer_with(sound_test::callout_format(), sound_test::level_8bit(2205, 224));
     ASSERT_EQ(platform_sound_buffer_play(quarter, 0), 0);
-    device_.advance(0.5);
+    advance(0.5);
     ASSERT_EQ(platform_sound_buffer_play(half, 0), 0);
-    device_.advance(0.7);
+    advance(0.7);
     ASSERT_EQ(platform_sound_buffer_play(three_quarters, 0), 0);
-    device_.advance(1.0);
+    advance(1.0);
 
     struct Case {
         double time_s;
@@ -115,7 +130,7 @@ TEST_F(SoundDeviceTest, OutputIsResampledBetweenSourceFrames) {
     const std::vector<unsigned char> ramp = sound_test::ramp_8bit(200);
     PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), ramp);
     ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
-    device_.advance(0.01);
+    advance(0.01);
     const auto samples = device_.output_samples();
     ASSERT_EQ(samples.size(), 221u);
     for (std::size_t frame = 0; frame + 1 < 110; ++frame) {
@@ -134,7 +149,7 @@ TEST_F(SoundDeviceTest, SilenceBeforeBetweenAndAfterSoundsIsZerosForItsWholeLeng
         if (step == 4 || step == 8) {
             ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
         }
-        device_.advance(0.125);
+        advance(0.125);
     }
     const auto samples = device_.output_samples();
     ASSERT_EQ(samples.size(), 44100u);
@@ -160,13 +175,13 @@ TEST_F(SoundDeviceTest, PlayAfterTheEndStartsFromTheBeginningAndPlayWhilePlaying
     const std::vector<unsigned char> ramp = sound_test::ramp_8bit(2205);  // 0.2 s
     PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), ramp);
     ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
-    device_.advance(0.1);
+    advance(0.1);
     ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);  // halfway: plays on
-    device_.advance(0.15);
+    advance(0.15);
     EXPECT_FALSE(playing(buffer));  // restarted at 0.1 s, it would play until 0.3 s
-    device_.advance(0.25);
+    advance(0.25);
     ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);  // after the end, at 0.5 s
-    device_.advance(0.25);
+    advance(0.25);
 
     EXPECT_EQ(device_.take_starts().size(), 2u);
     const auto samples = device_.output_samples();
@@ -181,22 +196,22 @@ TEST_F(SoundDeviceTest, PlaysFromThePositionItWasGiven) {
     PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), ramp);
     ASSERT_EQ(platform_sound_buffer_set_position(buffer, 600), 0);
     ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
-    device_.advance(400.0 / 11025 - TOLERANCE_S);
+    advance(400.0 / 11025 - TOLERANCE_S);
     EXPECT_NEAR(output_at(0), (ramp[600] - 128) / 128.0, OUTPUT_STEP);
     EXPECT_TRUE(playing(buffer));
-    device_.advance(2 * TOLERANCE_S);
+    advance(2 * TOLERANCE_S);
     EXPECT_FALSE(playing(buffer));
 
     // Played to its end, it starts again from the beginning, for its whole length.
     ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
-    device_.advance(1000.0 / 11025 - TOLERANCE_S);
+    advance(1000.0 / 11025 - TOLERANCE_S);
     EXPECT_TRUE(playing(buffer));
 }
 
 TEST_F(SoundDeviceTest, ALoopingBufferPlaysOnAndReleaseSilencesIt) {
     PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), sound_test::ramp_8bit(1103));  // 0.1 s
     ASSERT_EQ(platform_sound_buffer_play(buffer, PLATFORM_SOUND_PLAY_LOOPING), 0);
-    device_.advance(0.35);
+    advance(0.35);
     EXPECT_TRUE(playing(buffer));
     // In the fourth round, 191 frames in, as in the first.
     const auto samples = device_.output_samples();
@@ -204,7 +219,7 @@ TEST_F(SoundDeviceTest, ALoopingBufferPlaysOnAndReleaseSilencesIt) {
     EXPECT_NEAR(samples[3 * period + 382], (191 - 128) / 128.0 * 32767, 1.0);
     EXPECT_NEAR(samples[3 * period + 382], samples[382], 1.0);
     release(buffer);
-    device_.advance(0.1);
+    advance(0.1);
     EXPECT_EQ(output_at(0.4), 0.0);
 }
 
@@ -225,16 +240,16 @@ TEST_F(SoundDeviceTest, EveryStartIsLoggedWithItsTimeAndResource) {
     PlatformSoundBuffer* sound_70 = buffer_with(format, data_70);
     PlatformSoundBuffer* sound_60 = buffer_with(format, data_60);
     PlatformSoundBuffer* unknown = buffer_with(format, sound_test::level_8bit(500, 101));
-    device_.advance(1.25);
+    advance(1.25);
     ASSERT_EQ(platform_sound_buffer_play(sound_70, 0), 0);
     ASSERT_EQ(platform_sound_buffer_play(sound_70, 0), 0);  // plays already: no start
-    device_.advance(0.5);
+    advance(0.5);
     ASSERT_EQ(platform_sound_buffer_play(sound_60, 0), 0);
     ASSERT_EQ(platform_sound_buffer_play(unknown, 0), 0);
     EXPECT_EQ(device_.take_starts(), (std::vector<SoundStart>{{1.25, 70}, {1.75, 60}, {1.75, 0}}));
     EXPECT_TRUE(device_.take_starts().empty());
 
-    device_.advance(0.5);
+    advance(0.5);
     ASSERT_EQ(platform_sound_buffer_play(sound_70, 0), 0);
     EXPECT_EQ(device_.take_starts(), (std::vector<SoundStart>{{2.25, 70}}));
     platform_unregister_module(module);
@@ -242,9 +257,9 @@ TEST_F(SoundDeviceTest, EveryStartIsLoggedWithItsTimeAndResource) {
 
 TEST_F(SoundDeviceTest, TheWholeRunIsWrittenAsOneWavFile) {
     PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), sound_test::level_8bit(1103, 192));
-    device_.advance(0.5);
+    advance(0.5);
     ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
-    device_.advance(0.5);
+    advance(0.5);
     ASSERT_EQ(device_.output_samples().size(), 22050u);
 
     const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "sound_device_run.wav";

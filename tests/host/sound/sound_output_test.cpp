@@ -206,9 +206,9 @@ TEST_F(SoundOutputTest, AWaveResourceLoadedStepByStepPlaysAsItsResource) {
     ASSERT_NE(buffer, nullptr);
     ASSERT_EQ(platform_sound_buffer_set_volume(buffer, -600), 0);
 
-    device_.advance(0.5);
+    advance(0.5);
     ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
-    device_.advance(0.5);
+    advance(0.5);
     EXPECT_TRUE(playing(buffer));
     EXPECT_EQ(device_.take_starts(), (std::vector<panelhost::SoundStart>{{0.5, 60}}));
     platform_sound_buffer_release(buffer);
