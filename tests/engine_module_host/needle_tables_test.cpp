@@ -112,7 +112,7 @@ TEST(EngineNeedles, SitOnTheirTablesInEveryRegion) {
         SCOPED_TRACE(c.needle.gauge + " " + c.needle.row + ", " + c.region);
         const std::vector<Json> results = run({load_engine(), place("g", c.needle.gauge),
                                                set_tokens({{c.needle.token, c.value}}), update(), report()});
-        if (results.size() != 5) continue;
+        ASSERT_EQ(results.size(), 5u);
         const Json& needle = element(results.back(), "g", c.needle.row);
         EXPECT_EQ(needle.at("tokens"), Json::array({c.needle.token}));
         EXPECT_EQ(needle.at("values"), Json::array({c.value}));

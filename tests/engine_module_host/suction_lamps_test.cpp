@@ -38,7 +38,7 @@ TEST(SuctionLamps, ShowTheFramesTheirTokensCallFor) {
         SCOPED_TRACE(c.gauge + ": " + c.what);
         const std::vector<Json> results =
             run({load_engine(), place("g", c.gauge), set_tokens(c.tokens), update(), report()});
-        if (results.size() != 5) continue;
+        ASSERT_EQ(results.size(), 5u);
         const Json& left = element(results.back(), "g", "1.1");
         const Json& right = element(results.back(), "g", "1.1.1");
         EXPECT_EQ(left.at("shows").at("frame"), c.left_frame);
