@@ -2,6 +2,7 @@
 // reports, computed by the pure functions below from the element's values.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -63,6 +64,9 @@ struct SpriteShows {
 
 using ElementShows = std::variant<StaticShows, NeedleShows, StringShows, SliderShows, IconShows, MovingImageShows,
                                   SpriteShows>;
+
+// An element's axes: x, y and rotation; a string's three tokens.
+inline constexpr std::size_t MAX_ELEMENT_AXES = 3;
 
 struct ElementDisplay {
     std::string row;

@@ -1,7 +1,9 @@
 #include "host/engine/placement.h"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
 #include <cmath>
-
 #include <cstring>
 #include <stdexcept>
 
@@ -13,13 +15,39 @@
 
 namespace panelhost {
 
+namespace {
+
+// Per axis, in axis order; axes an element does not have hold 0.
+using AxisValues = std::array<FLOAT64, MAX_ELEMENT_AXES>;
+
+// The token of every axis, in axis order. The records stay where they are while
+// placements' images are written into them, so these point into every image alike.
+class AxisSources {
+public:
+    AxisSources() = default;
+    AxisSources(std::initializer_list<MODULE_VAR*> sources) : count_(sources.size()) {
+        assert(count_ <= MAX_ELEMENT_AXES);
+        std::ranges::copy(sources, sources_.begin());
+    }
+    MODULE_VAR* const* begin() const { return sources_.data(); }
+    MODULE_VAR* const* end() const { return sources_.data() + count_; }
+    std::size_t size() const { return count_; }
+
+private:
+    std::array<MODULE_VAR*, MAX_ELEMENT_AXES> sources_{};
+    std::size_t count_ = 0;
+};
+
+}  // namespace
+
 struct Placement::ElementState {
     const TreeElement* tree;
-    std::vector<char> text;                   // strings: exactly chars + 1 bytes
-    std::vector<CalibrationRow> calibration;  // needles
-    FLOAT64 needle_deg = 0.0;                 // needles: shown, unwrapped
-    PIXPOINT travel_px{};                     // moving images: image size less mask size
-    bool visible = true;                      // as its last update left it, failures aside
+    AxisSources sources;
+    std::vector<char> text{};                   // strings: exactly chars + 1 bytes
+    std::vector<CalibrationRow> calibration{};  // needles
+    FLOAT64 needle_deg = 0.0;                   // needles: shown, unwrapped
+    PIXPOINT travel_px{};                       // moving images: image size less mask size
+    bool visible = true;                        // as its last update left it, failures aside
 
     ELEMENT_HEADER& record() const { return *tree->record; }
     template <typename Element>
@@ -35,8 +63,7 @@ PIXPOINT bitmap_size(const GaugeModule& module, UINT32 id) {
     return bitmap == nullptr ? PIXPOINT{0, 0} : PIXPOINT{bitmap->info.width, bitmap->info.height};
 }
 
-// The token of every axis, in axis order.
-std::vector<MODULE_VAR*> sources_of(ELEMENT_HEADER& element) {
+AxisSources sources_of(ELEMENT_HEADER& element) {
     switch (element.kind) {
         case ELEMENT_KIND_STATIC_IMAGE: return {};
         case ELEMENT_KIND_NEEDLE: return {&reinterpret_cast<ELEMENT_NEEDLE&>(element).source};
@@ -69,20 +96,22 @@ FLOAT64 axis_value(Element& element, Callback callback, const MODULE_VAR& source
 
 // What a resting element uses: a needle drops to the stop at the low end of its scale
 // (its table's lowest value), everything else to 0.
-std::vector<FLOAT64> rest_values(ELEMENT_HEADER& element) {
-    if (element.kind == ELEMENT_KIND_STRING) return {0.0};
-    if (element.kind == ELEMENT_KIND_NEEDLE) {
-        const auto& n = reinterpret_cast<const ELEMENT_NEEDLE&>(element);
-        if (n.table == nullptr || n.table_rows == 0) return {0.0};
-        FLOAT64 lowest = n.table[0].value;
-        for (UINT32 row = 1; row < n.table_rows; ++row) lowest = std::fmin(lowest, n.table[row].value);
-        return {lowest};
-    }
-    return std::vector<FLOAT64>(sources_of(element).size(), 0.0);
+AxisValues rest_values(const ELEMENT_HEADER& element) {
+    if (element.kind != ELEMENT_KIND_NEEDLE) return {};
+    const auto& n = reinterpret_cast<const ELEMENT_NEEDLE&>(element);
+    if (n.table == nullptr || n.table_rows == 0) return {};
+    FLOAT64 lowest = n.table[0].value;
+    for (UINT32 row = 1; row < n.table_rows; ++row) lowest = std::fmin(lowest, n.table[row].value);
+    return {lowest};
+}
+
+// How many values an element uses: one per axis, one for a string whatever its tokens.
+std::size_t value_count(const ELEMENT_HEADER& element, const AxisSources& sources) {
+    return element.kind == ELEMENT_KIND_STRING ? 1 : sources.size();
 }
 
 // What the element uses on each axis this update.
-std::vector<FLOAT64> element_values(ELEMENT_HEADER& element, bool version_610, const TokenStore& tokens) {
+AxisValues element_values(ELEMENT_HEADER& element, bool version_610, const TokenStore& tokens) {
     switch (element.kind) {
         case ELEMENT_KIND_STATIC_IMAGE: return {};
         case ELEMENT_KIND_NEEDLE: {
@@ -117,6 +146,13 @@ std::vector<FLOAT64> element_values(ELEMENT_HEADER& element, bool version_610, c
     return {};
 }
 
+// The alternative a display already holds, so that its strings keep their capacity.
+template <typename Shows>
+Shows& shows_as(ElementShows& shows) {
+    if (Shows* held = std::get_if<Shows>(&shows)) return *held;
+    return shows.emplace<Shows>();
+}
+
 }  // namespace
 
 Placement::Call::Call(Placement& placement) : placement_(placement) { placement_.image_.write(); }
@@ -136,7 +172,9 @@ Placement::Placement(const PlacementRequest& request, GaugeModule& module, Modul
         parameters_->push_back('\0');
     }
     states_.reserve(gauge_.elements.size());
-    for (const TreeElement& element : gauge_.elements) states_.push_back(ElementState{&element, {}, {}, 0.0, {}, true});
+    for (const TreeElement& element : gauge_.elements) {
+        states_.push_back(ElementState{.tree = &element, .sources = sources_of(*element.record)});
+    }
 }
 
 Placement::~Placement() = default;
@@ -172,8 +210,14 @@ void Placement::install(TokenStore& tokens) {
     }
     displays_.resize(states_.size());
     for (std::size_t i = 0; i < states_.size(); ++i) {
+        const ElementState& state = states_[i];
+        ElementDisplay& display = displays_[i];
+        display.row = state.tree->row;
+        display.kind = state.record().kind;
+        display.tokens.resize(state.sources.size());
+        display.values.resize(value_count(state.record(), state.sources));
         show_element(i, {});
-        states_[i].visible = displays_[i].visible;
+        states_[i].visible = display.visible;
     }
 
     call_gauge_callback(SERVICE_CONNECT_TO_WINDOW);
@@ -182,7 +226,7 @@ void Placement::install(TokenStore& tokens) {
 void Placement::bind_element(ElementState& state, TokenStore& tokens) {
     ELEMENT_HEADER& element = state.record();
     element.host_parent = state.tree->parent < 0 ? nullptr : gauge_.elements[static_cast<std::size_t>(state.tree->parent)].record;
-    for (MODULE_VAR* source : sources_of(element)) tokens.bind(*source);
+    for (MODULE_VAR* source : state.sources) tokens.bind(*source);
     switch (element.kind) {
         case ELEMENT_KIND_STRING: {
             auto& string = state.as<ELEMENT_STRING>();
@@ -218,14 +262,10 @@ void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_
         ELEMENT_HEADER& element = state.record();
         const FailureEffect failure = failure_effect(failure_rows(element), failure_keys_on);
         if (!failure.frozen) {
-            std::vector<FLOAT64> values;
-            if (failure.at_rest) {
-                values = rest_values(element);
-            } else {
-                for (MODULE_VAR* source : sources_of(element)) tokens.fill(*source);
-                values = element_values(element, version_610, tokens);
+            if (!failure.at_rest) {
+                for (MODULE_VAR* source : state.sources) tokens.fill(*source);
             }
-            show_element(i, values);
+            show_element(i, failure.at_rest ? rest_values(element) : element_values(element, version_610, tokens));
             state.visible = displays_[i].visible;
         }
         displays_[i].visible = state.visible && !failure.hidden;
@@ -234,31 +274,25 @@ void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_
     updated_ = true;
 }
 
-void Placement::show_element(std::size_t index, const std::vector<FLOAT64>& values) {
+void Placement::show_element(std::size_t index, const AxisValues& values) {
     ElementState& state = states_[index];
     ELEMENT_HEADER& element = state.record();
     ElementDisplay& display = displays_[index];
-    const auto value = [&](std::size_t axis) { return axis < values.size() ? values[axis] : 0.0; };
 
-    display.row = state.tree->row;
-    display.kind = element.kind;
     display.bitmap = element.bitmap;
     display.position = element.position;
     display.reference = element.reference;
     display.image_flags = element.image_flags;
     display.visible = (element.image_flags & IMAGE_HIDDEN) == 0;
-    display.tokens.clear();
-    for (const MODULE_VAR* source : sources_of(element)) display.tokens.push_back(source->id);
-    display.values = values;
-    if (display.values.empty() && !display.tokens.empty()) {
-        display.values.assign(element.kind == ELEMENT_KIND_STRING ? 1 : display.tokens.size(), 0.0);
-    }
+    // A callback may have moved a source to another token.
+    std::ranges::transform(state.sources, display.tokens.begin(), &MODULE_VAR::id);
+    std::copy_n(values.begin(), display.values.size(), display.values.begin());
 
     switch (element.kind) {
         case ELEMENT_KIND_STATIC_IMAGE: display.shows = StaticShows{}; break;
         case ELEMENT_KIND_NEEDLE: {
             auto& needle = state.as<ELEMENT_NEEDLE>();
-            const FLOAT64 goal_deg = dial_angle_deg(state.calibration, value(0));
+            const FLOAT64 goal_deg = dial_angle_deg(state.calibration, values[0]);
             needle.host_previous_degrees = needle.host_degrees;
             state.needle_deg = swept_angle_deg(state.needle_deg, goal_deg, needle.max_degrees_per_tick);
             needle.host_goal_degrees = normalized_angle_deg(goal_deg);
@@ -268,28 +302,27 @@ void Placement::show_element(std::size_t index, const std::vector<FLOAT64>& valu
         }
         case ELEMENT_KIND_STRING: {
             const auto& string = state.as<ELEMENT_STRING>();
-            display.shows = StringShows{
-                .text = std::string(state.text.data(), strnlen(state.text.data(), state.text.size())),
-                .size = string.size,
-                .text_color = string.text_color,
-                .background_color = string.background_color,
-                .highlight_color = string.highlight_color,
-                .font = std::string(string.font_name, strnlen(string.font_name, sizeof string.font_name)),
-                .font_weight = string.font_weight,
-                .charset = string.charset,
-                .format_flags = string.format_flags,
-                .chars = string.chars,
-            };
+            auto& shows = shows_as<StringShows>(display.shows);
+            shows.text.assign(state.text.data(), strnlen(state.text.data(), state.text.size()));
+            shows.size = string.size;
+            shows.text_color = string.text_color;
+            shows.background_color = string.background_color;
+            shows.highlight_color = string.highlight_color;
+            shows.font.assign(string.font_name, strnlen(string.font_name, sizeof string.font_name));
+            shows.font_weight = string.font_weight;
+            shows.charset = string.charset;
+            shows.format_flags = string.format_flags;
+            shows.chars = string.chars;
             break;
         }
         case ELEMENT_KIND_SLIDER: {
             const auto& slider = state.as<ELEMENT_SLIDER>();
-            display.shows = SliderShows{scaled_offset_px(value(0), slider.scale_x), scaled_offset_px(value(1), slider.scale_y)};
+            display.shows = SliderShows{scaled_offset_px(values[0], slider.scale_x), scaled_offset_px(values[1], slider.scale_y)};
             break;
         }
         case ELEMENT_KIND_ICON: {
             auto& icon = state.as<ELEMENT_ICON>();
-            const auto frame = icon_frame(value(0), icon.scale, icon.offset, icon.frames);
+            const auto frame = icon_frame(values[0], icon.scale, icon.offset, icon.frames);
             icon.host_previous_frame = icon.host_frame;
             icon.host_frame = frame.value_or(-1);
             display.shows = IconShows{frame};
@@ -299,16 +332,16 @@ void Placement::show_element(std::size_t index, const std::vector<FLOAT64>& valu
         case ELEMENT_KIND_MOVING_IMAGE: {
             const auto& moving = state.as<ELEMENT_MOVING_IMAGE>();
             display.shows = MovingImageShows{
-                moving_image_offset_px(value(0), moving.min_x, moving.max_x, state.travel_px.x),
-                moving_image_offset_px(value(1), moving.min_y, moving.max_y, state.travel_px.y)};
+                moving_image_offset_px(values[0], moving.min_x, moving.max_x, state.travel_px.x),
+                moving_image_offset_px(values[1], moving.min_y, moving.max_y, state.travel_px.y)};
             break;
         }
         case ELEMENT_KIND_SPRITE: {
             const auto& sprite = state.as<ELEMENT_SPRITE>();
-            const FLOAT64 rotation_rad = value(2) * sprite.scale_rotation;
+            const FLOAT64 rotation_rad = values[2] * sprite.scale_rotation;
             display.shows = SpriteShows{
-                .offset_x_px = scaled_offset_px(value(0), sprite.scale_x),
-                .offset_y_px = scaled_offset_px(value(1), sprite.scale_y),
+                .offset_x_px = scaled_offset_px(values[0], sprite.scale_x),
+                .offset_y_px = scaled_offset_px(values[1], sprite.scale_y),
                 .rotation_rad = rotation_rad,
                 .angle_deg = sprite_angle_deg(rotation_rad),
                 .texture_scale_x = sprite.texture_scale_x,

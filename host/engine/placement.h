@@ -2,6 +2,7 @@
 // buffers and parameter text, and what its elements show.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <set>
@@ -72,8 +73,8 @@ private:
 
     void call_gauge_callback(SINT32 service_id);
     void bind_element(ElementState& state, TokenStore& tokens);
-    // Works out what element `index` shows from its axis values (none: all at 0).
-    void show_element(std::size_t index, const std::vector<FLOAT64>& values);
+    // Works out what element `index` shows from its axis values.
+    void show_element(std::size_t index, const std::array<FLOAT64, MAX_ELEMENT_AXES>& values);
 
     std::string id_;
     GaugeModule& module_;
