@@ -11,14 +11,14 @@ namespace panelhost {
 // Where the services of one call into a placement's code go.
 class Engine::Receiver final : public ServiceReceiver {
 public:
-    Receiver(Engine& engine, std::string placement) : engine_(engine), placement_(std::move(placement)) {}
+    Receiver(Engine& engine, const std::string& placement) : engine_(engine), placement_(placement) {}
 
     void lookup_var(MODULE_VAR& var) override { engine_.tokens_.fill(var); }
     void trigger_key_event(UINT32 event, UINT32 value) override { engine_.send_key_event(placement_, event, value); }
 
 private:
     Engine& engine_;
-    std::string placement_;
+    const std::string& placement_;  // the placement's id, which outlives every call into it
 };
 
 Engine::Engine(EngineOptions options) : options_(options) {
