@@ -45,8 +45,7 @@ TEST_F(IncrementalRender, FrameAfterChangesEqualsAWholeRedraw) {
     };
     engine.tokens().set(TOKEN_BRIGHT_LAMP, 0.0);
     engine.tokens().set(TOKEN_PLAIN_LAMP, 0.0);
-    PanelRenderer incremental(bitmaps, fonts, SIZE, {0x10, 0x20, 0x30});
-    for (const auto& placement : engine.placements()) incremental.add(*placement);
+    const auto incremental = window(SIZE);
     for (const State& s : states) {
         engine.set_failure(FAILURE_LAMPS, s.lamps_failed);
         const auto whole = draw_at({{TOKEN_NEEDLE, s.needle_deg},
@@ -56,21 +55,20 @@ TEST_F(IncrementalRender, FrameAfterChangesEqualsAWholeRedraw) {
                                     {TOKEN_DOT, s.dot},
                                     {TOKEN_READOUT, s.readout}},
                                    SIZE);
-        incremental.draw();
-        ASSERT_TRUE(same_frames(incremental, *whole)) << "needle at " << s.needle_deg;
+        incremental->draw();
+        ASSERT_TRUE(same_frames(*incremental, *whole)) << "needle at " << s.needle_deg;
     }
 }
 
 TEST_F(IncrementalRender, NothingChangedDrawsNothing) {
-    PanelRenderer renderer(bitmaps, fonts, SIZE, {0x10, 0x20, 0x30});
-    for (const auto& placement : engine.placements()) renderer.add(*placement);
+    const auto renderer = window(SIZE);
     engine.update();
-    EXPECT_EQ(renderer.draw(), 1u);  // the whole window, the first time
+    EXPECT_EQ(renderer->draw(), 1u);  // the whole window, the first time
     engine.update();
-    EXPECT_EQ(renderer.draw(), 0u);
+    EXPECT_EQ(renderer->draw(), 0u);
     engine.tokens().set(TOKEN_NEEDLE, 45.0);
     engine.update();
-    EXPECT_EQ(renderer.draw(), 2u);  // both dials' needles
+    EXPECT_EQ(renderer->draw(), 2u);  // both dials' needles
 }
 
 }  // namespace

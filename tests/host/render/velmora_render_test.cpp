@@ -5,11 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include <gtest/gtest.h>
-
-#include "host/engine/engine.h"
-#include "host/render/bitmap_surfaces.h"
-#include "host/render/panel_renderer.h"
+#include "tests/host/render/render_fixture.h"
 
 namespace panelhost::render {
 namespace {
@@ -37,7 +33,7 @@ bool in_readout(PIXPOINT p) {
            p.y < READOUT_TOP_LEFT.y + READOUT_SIZE.y;
 }
 
-class VelmoraNeedle : public ::testing::TestWithParam<Row> {
+class VelmoraNeedle : public PanelDrawing, public ::testing::WithParamInterface<Row> {
 protected:
     void SetUp() override {
         const DecodedBitmap* needle = engine.load(VELMORA_MODULE).bitmap(NEEDLE_BITMAP);
@@ -51,10 +47,7 @@ protected:
     std::unique_ptr<PanelRenderer> draw_at(double knots) {
         engine.tokens().set(TOKEN_AIRSPEED, knots);
         engine.update(SWEEP_UPDATES);
-        auto renderer = std::make_unique<PanelRenderer>(bitmaps, fonts, PIXPOINT{302, 302}, formats::Rgb{0, 0, 0});
-        renderer->add(engine.placement("velmora"));
-        renderer->draw();
-        return renderer;
+        return draw_window({302, 302});
     }
 
     // The pixel `distance_px` from the pivot towards the table's point, or away from it.
@@ -65,10 +58,6 @@ protected:
         return {static_cast<SINT32>(std::floor(PIVOT.x + 0.5 + distance_px * dx / length)),
                 static_cast<SINT32>(std::floor(PIVOT.y + 0.5 + distance_px * dy / length))};
     }
-
-    Engine engine;
-    FontLibrary fonts{fonts_config_beside_executable()};
-    BitmapSurfaces bitmaps;
 };
 
 TEST_P(VelmoraNeedle, PointerLiesTowardsTheTablePointAndNotOpposite) {

@@ -7,25 +7,16 @@
 //   "Windows"      - a strip behind its window, a pointer texture turning behind an
 //                    all-black window, a slider
 //   "Readout"      - a three-digit string in white on grey
-// Tokens 900 to 930 belong to these gauges alone.
+// Tokens 900 to 930 belong to these gauges alone (render_test_gauges.h).
 #include <cstdio>
 
 #include "frame/gauge_declare.h"
+#include "tests/host/render/test_gauges/render_test_gauges.h"
 
 namespace {
 
-constexpr SINT32 TOKEN_NEEDLE = 900;
-constexpr SINT32 TOKEN_FRAME = 910;
-constexpr SINT32 TOKEN_BRIGHT_LAMP = 911;
-constexpr SINT32 TOKEN_PLAIN_LAMP = 912;
-constexpr SINT32 TOKEN_STRIP = 920;
-constexpr SINT32 TOKEN_POINTER = 921;
-constexpr SINT32 TOKEN_DOT = 922;
-constexpr SINT32 TOKEN_READOUT = 930;
+using namespace render_test_gauges;
 
-constexpr UINT32 EVENT_LAMPS_PRESSED = 0x11300;
-
-constexpr SINT32 FAILURE_LAMPS = 20;
 constexpr SINT32 FAILURE_DARK = 3;
 
 struct DialRecords {
