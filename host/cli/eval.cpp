@@ -12,9 +12,13 @@
 namespace panelhost::cli {
 
 VerbRun add_eval_verb(CLI::App& app) {
-    CLI::App* verb = app.add_subcommand("eval", "Run a JSON-lines script of commands and print one JSON result a line");
+    CLI::App* verb = add_verb(app, "eval", "Run a JSON-lines script of commands and print one JSON result a line",
+                              "Runs the script on a fresh engine: load, place, tokens, update, mouse, failure, report "
+                              "and kill, one JSON object a line (docs/eval.md). It stops at the first line that fails "
+                              "and then prints only that line's error result.",
+                              R"(echo '{"command": "load", "module": "velmora.so"}' | panelhost eval)");
     auto script = std::make_shared<std::string>();
-    verb->add_option("--script", *script, "The script file (standard input when none)");
+    verb->add_option("--script", *script, "The script file (standard input when none)")->type_name("FILE");
     return [script] {
         return run_reporting_errors("eval", [&] {
             std::ifstream file;
@@ -22,8 +26,8 @@ VerbRun add_eval_verb(CLI::App& app) {
                 file.open(*script);
                 if (!file) throw InputError(*script + ": cannot open the script");
             }
-            const ScriptOutcome outcome = script->empty() ? run_eval_script(std::cin, "<stdin>")
-                                                          : run_eval_script(file, *script);
+            const ScriptOutcome outcome =
+                script->empty() ? run_eval_script(std::cin, "<stdin>") : run_eval_script(file, *script);
             for (const std::string& line : outcome.lines) std::cout << line << "\n";
             if (outcome.exit_code != 0) std::cerr << "panelhost eval: " << outcome.message << "\n";
             return outcome.exit_code;

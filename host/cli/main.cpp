@@ -1,5 +1,6 @@
 // panelhost: the reference host for gauge modules.
 #include <algorithm>
+#include <cassert>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -9,8 +10,13 @@
 
 int main(int argc, char** argv) {
     using namespace panelhost::cli;
-    CLI::App app{"panelhost: loads gauge modules, drives their gauges and shows what they do"};
+    CLI::App app{"panelhost: loads gauge modules, drives their gauges and shows what they do", "panelhost"};
     app.require_subcommand(1);
+    app.get_formatter()->label("SUBCOMMAND", "VERB");
+    app.footer(
+        wrapped("Run 'panelhost VERB --help' for what a verb reads and writes; docs/panelhost.md describes "
+                "every verb.\n" +
+                std::string(EXIT_STATUS)));
 
     std::vector<std::pair<CLI::App*, VerbRun>> verbs;
     const auto add = [&](VerbRun (*add_verb)(CLI::App&)) {
@@ -22,7 +28,11 @@ int main(int argc, char** argv) {
     add(add_render_verb);
     add(add_run_verb);
 
-    if (argc > 1 && argv[1][0] != '-') {
+    if (argc == 1) {
+        std::cerr << app.help();
+        return 2;
+    }
+    if (argv[1][0] != '-') {
         const std::string name = argv[1];
         const bool known = std::ranges::any_of(verbs, [&](const auto& verb) { return verb.first->get_name() == name; });
         if (!known) {
@@ -34,11 +44,16 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0) return app.exit(error);  // --help
-        std::cerr << "panelhost: " << error.what() << "\n";
+        const std::vector<CLI::App*> parsed = app.get_subcommands();
+        if (parsed.empty()) {
+            std::cerr << "panelhost: the first argument must be a verb (see panelhost --help)\n";
+            return 2;
+        }
+        const std::string command = "panelhost " + parsed.front()->get_name();
+        std::cerr << command << ": " << error.what() << " (see " << command << " --help)\n";
         return 2;
     }
-    for (auto& [verb, run] : verbs) {
-        if (verb->parsed()) return run();
-    }
-    return 2;
+    const auto chosen = std::ranges::find_if(verbs, [](const auto& verb) { return verb.first->parsed(); });
+    assert(chosen != verbs.end());  // one verb is required
+    return chosen->second();
 }

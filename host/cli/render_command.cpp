@@ -12,6 +12,7 @@
 #include "host/cli/verb_errors.h"
 #include "host/cli/verbs.h"
 #include "host/formats/format_error.h"
+#include "host/formats/text_input.h"
 #include "host/formats/token_values.h"
 #include "host/render/drawing_changes.h"
 
@@ -84,20 +85,29 @@ int render_panel(const RenderOptions& options) {
 }  // namespace
 
 VerbRun add_render_verb(CLI::App& app) {
-    CLI::App* verb = app.add_subcommand("render", "Draw one panel window of a panel configuration into a PNG file");
+    CLI::App* verb = add_verb(
+        app, "render", "Draw one panel window of a panel configuration into a PNG file",
+        "Loads the modules the configuration's gauge lines name, places the gauges and updates them at the token "
+        "values until nothing they show changes (at most 360 updates), so that needles that sweep have arrived; then "
+        "draws the window at its size. A track file gives the values of time 0; a token object gives token numbers "
+        "and values, ':int' marking a token read as an integer: {\"61\": 100, \"282:int\": 1}. A module is looked for "
+        "in each --modules DIR, the configuration's directory and "
+        "panelhost's own. The PNG is written under a temporary name and renamed when complete (docs/rendering.md).",
+        "panelhost render examples/demo/velmora.cfg --tokens airspeed.json -o velmora.png");
     auto options = std::make_shared<RenderOptions>();
-    verb->add_option("PANEL_CFG", options->panel, "The panel configuration")->required();
-    verb->add_option("--tokens", options->tokens,
-                     "Token values: a track CSV file, sampled at time 0, or a JSON object such as "
-                     "{\"61\": 100, \"282:int\": 1}");
-    verb->add_option("--window", options->window, "The NN of the [WindowNN] to draw (the first one when none)");
-    verb->add_option("--modules", options->modules,
-                     "A directory to look for modules in before the configuration's and panelhost's own");
-    verb->add_option("-o,--output", options->output, "The PNG file to write")->required();
-    verb->footer(
-        "Before drawing, the gauges are updated at the token values until nothing they show changes (at most 360 "
-        "updates), so that needles that sweep have arrived. Exit status: 0 success, 1 the render failed, 2 bad "
-        "input.\n");
+    verb->add_option("PANEL_CFG", options->panel, "The panel configuration")->required()->type_name("");
+    verb->add_option("--tokens", options->tokens, "Token values: a track CSV file or a .json token object")
+        ->type_name("FILE");
+    verb->add_option("--window", options->window, "The NN of the [WindowNN] to draw (default: the first)")
+        ->type_name("NN")
+        ->check(value_check(
+            [](const std::string& value) {
+                const std::optional<int> number = formats::parse_integer<int>(value);
+                return number && *number >= 0;
+            },
+            "a window number"));
+    verb->add_option("--modules", options->modules, "A directory to look for modules in first")->type_name("DIR");
+    verb->add_option("-o,--output", options->output, "The PNG file to write")->required()->type_name("OUT.png");
     return [options] { return run_reporting_errors("render", [&] { return render_panel(*options); }); };
 }
 

@@ -24,6 +24,7 @@
 #include "host/cli/verbs.h"
 #include "host/formats/format_error.h"
 #include "host/formats/scenario.h"
+#include "host/formats/text_input.h"
 
 namespace panelhost::cli {
 
@@ -274,21 +275,29 @@ int run_scenario(const RunOptions& options) {
 }  // namespace
 
 VerbRun add_run_verb(CLI::App& app) {
-    CLI::App* verb = app.add_subcommand("run", "Run a scenario on a panel and write its frames, sound and events");
+    CLI::App* verb = add_verb(
+        app, "run", "Run a scenario on a panel and write its frames, sound and events",
+        "Places the configuration's gauges on every window and runs the scenario on the simulated clock at its "
+        "updates_per_s: token tracks, mouse actions, failures and event mappings (docs/formats.md). Writes "
+        "DIR/frames/windowNN_FFFFFF.png for every window, frame i showing the panel at (i + 1) / F s; DIR/audio.wav, "
+        "what the sound device played; and DIR/events.jsonl, one JSON object a line for each key event, sound start, "
+        "mouse action and failure with its time (docs/rendering.md). DIR is replaced only when the run is complete.",
+        "panelhost run examples/demo/engine_panel.cfg examples/demo/engine_climb.json -o climb --frame-rate 2");
     auto options = std::make_shared<RunOptions>();
-    verb->add_option("PANEL_CFG", options->panel, "The panel configuration")->required();
-    verb->add_option("SCENARIO", options->scenario, "The scenario (JSON)")->required();
-    verb->add_option("-o,--output", options->output, "The directory to write (replaced if it exists)")->required();
-    verb->add_option("--frame-rate", options->frame_rate_hz, "Frames per second of simulated time")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
-    verb->add_option("--modules", options->modules,
-                     "A directory to look for modules in before the configuration's and panelhost's own");
-    verb->footer(
-        "The gauges update at the scenario's rate. Writes DIR/frames/windowNN_FFFFFF.png (every window; frame i shows "
-        "the panel at (i + 1) / F s), DIR/audio.wav and DIR/events.jsonl (one JSON object a line: key events, sound "
-        "starts, mouse actions and failures with their times). Exit status: 0 success, 1 the run failed, 2 bad "
-        "input.\n");
+    verb->add_option("PANEL_CFG", options->panel, "The panel configuration")->required()->type_name("");
+    verb->add_option("SCENARIO", options->scenario, "The scenario (JSON)")->required()->type_name("");
+    verb->add_option("-o,--output", options->output, "The directory to write (replaced if it exists)")
+        ->required()
+        ->type_name("DIR");
+    verb->add_option("--frame-rate", options->frame_rate_hz, "Frames a second of simulated time (default 6)")
+        ->type_name("F")
+        ->check(value_check(
+            [](const std::string& value) {
+                const std::optional<double> rate_hz = formats::parse_number(value);
+                return rate_hz && *rate_hz > 0.0;
+            },
+            "a number greater than 0"));
+    verb->add_option("--modules", options->modules, "A directory to look for modules in first")->type_name("DIR");
     return [options] { return run_reporting_errors("run", [&] { return run_scenario(*options); }); };
 }
 

@@ -1,114 +1,264 @@
-// The panelhost program as a user runs it: exit codes, and one clear message for bad input.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
+// The panelhost program as a user runs it: its usage and help, exit codes, and one
+// clear message for bad input to any verb.
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/host/cli/program_run.h"
+#include "tests/host/cli/test_panels.h"
+
+namespace panelhost::cli {
 namespace {
 
-namespace fs = std::filesystem;
+std::string load_line(const std::string& module) { return R"({"command": "load", "module": ")" + module + "\"}\n"; }
 
-struct ProgramRun {
-    int exit_code;
-    std::string out;
-    std::string err;
+std::size_t line_count(const std::string& text) { return static_cast<std::size_t>(std::ranges::count(text, '\n')); }
+
+// Each of `parts` in `text`, in that order.
+::testing::AssertionResult holds_in_order(const std::string& text, const std::vector<std::string>& parts) {
+    std::size_t at = 0;
+    for (const std::string& part : parts) {
+        at = text.find(part, at);
+        if (at == std::string::npos) return ::testing::AssertionFailure() << "no \"" << part << "\" in: " << text;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct BadInput {
+    const char* name;
+    // In every text of a case "{in}" stands for the folder of its input files and "{out}"
+    // for the folder its outputs go to.
+    std::vector<std::string> arguments;
+    std::vector<std::pair<std::string, std::string>> files{};  // written into {in} first: name, text
+    std::string input{};                                       // standard input
+    std::vector<std::string> message_parts{};                  // in the message, in this order
+    int result_line = 0;  // eval: the line of the one result it prints, the error; 0: it prints nothing
 };
 
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string bad_input_name(const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; }
+void PrintTo(const BadInput& bad, std::ostream* out) { *out << bad.name; }
 
-// One folder per test process, since ctest runs the tests side by side; removed at exit.
-struct ScratchFolder {
-    fs::path path = fs::temp_directory_path() / ("panelhost_cli_" + std::to_string(getpid()));
-    ScratchFolder() { fs::create_directories(path); }
-    ~ScratchFolder() { fs::remove_all(path); }
-};
-
-fs::path scratch(const std::string& name) {
-    static const ScratchFolder folder;
-    return folder.path / name;
-}
-
-fs::path write_script(const std::string& name, const std::string& text) {
-    const fs::path path = scratch(name);
-    std::ofstream(path) << text;
-    return path;
-}
-
-ProgramRun panelhost(const std::string& arguments, const std::string& input = "") {
-    const fs::path in = write_script("stdin", input);
-    const fs::path out = scratch("stdout");
-    const fs::path err = scratch("stderr");
-    const std::string command = std::string(PANELHOST) + " " + arguments + " <" + in.string() + " >" + out.string() +
-                                " 2>" + err.string();
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out), read_file(err)};
-}
-
-std::string load_line(const std::string& module) {
-    return R"({"command": "load", "module": ")" + module + "\"}\n";
-}
-
-std::size_t line_count(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
-
-struct BadInputCase {
-    std::string what;
-    std::string arguments;
-    std::string input;
-    std::string message;  // what stderr's one line must hold
-};
-
-TEST(CommandLine, BadInputExitsTwoWithOneMessageAndNoPartialOutput) {
-    const fs::path text_module = write_script("text.gau", "not a module\n");
-    const std::string velmora = load_line(VELMORA_MODULE);
-    const fs::path script = write_script("bad_second_line.jsonl", velmora + "{\"command\": \"update\"\n");
-    const std::vector<BadInputCase> cases = {
-        {"dump of a missing file", "dump /nonexistent/velmora.so", "", "/nonexistent/velmora.so: no such file"},
-        {"dump of a text file", "dump " + text_module.string(), "", text_module.string() + ": not a loadable library"},
-        {"a bad JSON line", "eval --script " + script.string(), "", script.string() + ":2: not a JSON line"},
-        {"an unknown command", "eval", velmora + "{\"command\": \"fly\"}\n", "<stdin>:2: unknown command \"fly\""},
-        {"an unknown gauge", "eval", velmora + R"({"command": "place", "gauge": "Altimeter"})" "\n",
-         "<stdin>:2: " + std::string(VELMORA_MODULE) + ": no gauge named \"Altimeter\""},
-        {"loading a file that is not a module", "eval", load_line(text_module.string()),
-         "<stdin>:1: " + text_module.string() + ": not a loadable library"},
-        {"a missing script", "eval --script /nonexistent/script.jsonl", "", "/nonexistent/script.jsonl: cannot open"},
-        {"an unknown verb", "fly", "", "unknown verb \"fly\""},
-    };
-    for (const BadInputCase& c : cases) {
-        const ProgramRun run = panelhost(c.arguments, c.input);
-        EXPECT_EQ(run.exit_code, 2) << c.what;
-        EXPECT_EQ(line_count(run.err), 1u) << c.what << ": " << run.err;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;
-        if (c.arguments.starts_with("eval") && c.arguments.find("nonexistent") == std::string::npos) {
-            // Only the error result: no results of the lines before it.
-            ASSERT_EQ(line_count(run.out), 1u) << c.what << ": " << run.out;
-            const auto result = nlohmann::json::parse(run.out);
-            EXPECT_TRUE(result.contains("error")) << c.what;
-            EXPECT_EQ(result["line"], c.message.starts_with("<stdin>:1") ? 1 : 2) << c.what;
-        } else {
-            EXPECT_EQ(run.out, "") << c.what;
+class BadInputs : public ProgramTest, public ::testing::WithParamInterface<BadInput> {
+protected:
+    std::string resolved(std::string text) const {
+        for (const auto& [mark, folder] : {std::pair{"{in}", in("")}, std::pair{"{out}", out("")}}) {
+            const std::string path = folder.parent_path().string();
+            for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + path.size()))
+                text.replace(at, std::string_view(mark).size(), path);
         }
+        return text;
+    }
+};
+
+TEST_P(BadInputs, ExitTwoWithOneMessageNamingFileAndLineAndWriteNothing) {
+    const BadInput& bad = GetParam();
+    for (const auto& [name, text] : bad.files) write_file(in(name), resolved(text));
+    std::vector<std::string> arguments;
+    for (const std::string& argument : bad.arguments) arguments.push_back(resolved(argument));
+    std::vector<std::string> parts;
+    for (const std::string& part : bad.message_parts) parts.push_back(resolved(part));
+
+    const ProgramRun run = panelhost(arguments, resolved(bad.input));
+    EXPECT_EQ(run.exit_code, 2) << run.err;
+    EXPECT_TRUE(run.err.starts_with("panelhost " + arguments.front() + ": ")) << run.err;
+    EXPECT_EQ(line_count(run.err), 1u) << run.err;
+    EXPECT_TRUE(holds_in_order(run.err, parts));
+    if (bad.result_line > 0) {
+        // Only the error result: none of the lines before it.
+        ASSERT_EQ(line_count(run.out), 1u) << run.out;
+        const auto result = nlohmann::json::parse(run.out);
+        EXPECT_TRUE(result.contains("error")) << run.out;
+        EXPECT_EQ(result["line"], bad.result_line);
+    } else {
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_TRUE(out_is_empty());
+}
+
+const std::string TEXT_FILE = "not a module\n";
+const std::string VELMORA = VELMORA_MODULE;
+const std::vector<std::string> RENDER_DIAL = {"render", "{in}/panel.cfg", "-o", "{out}/frame.png"};
+const std::vector<std::string> RUN_DIAL = {"run", "{in}/panel.cfg", "{in}/scenario.json", "-o", "{out}/run"};
+
+std::vector<std::string> with(std::vector<std::string> arguments, const std::vector<std::string>& more) {
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verbs, BadInputs,
+    ::testing::Values(
+        BadInput{.name = "dump_of_a_missing_file",
+                 .arguments = {"dump", "/nonexistent/velmora.so"},
+                 .message_parts = {"/nonexistent/velmora.so: no such file"}},
+        BadInput{.name = "dump_of_a_text_file",
+                 .arguments = {"dump", "{in}/text.gau"},
+                 .files = {{"text.gau", TEXT_FILE}},
+                 .message_parts = {"{in}/text.gau: not a loadable library"}},
+        BadInput{.name = "eval_of_a_missing_script",
+                 .arguments = {"eval", "--script", "/nonexistent/script.jsonl"},
+                 .message_parts = {"/nonexistent/script.jsonl: cannot open"}},
+        BadInput{.name = "eval_of_a_line_that_is_not_json",
+                 .arguments = {"eval", "--script", "{in}/bad.jsonl"},
+                 .files = {{"bad.jsonl", load_line(VELMORA) + "{\"command\": \"update\"\n"}},
+                 .message_parts = {"{in}/bad.jsonl:2: not a JSON line"},
+                 .result_line = 2},
+        BadInput{.name = "eval_of_an_unknown_command",
+                 .arguments = {"eval"},
+                 .input = load_line(VELMORA) + "{\"command\": \"fly\"}\n",
+                 .message_parts = {"<stdin>:2: unknown command \"fly\""},
+                 .result_line = 2},
+        BadInput{.name = "eval_placing_an_unknown_gauge",
+                 .arguments = {"eval"},
+                 .input = load_line(VELMORA) + R"({"command": "place", "gauge": "Altimeter"})" + "\n",
+                 .message_parts = {"<stdin>:2: " + VELMORA + ": no gauge named \"Altimeter\""},
+                 .result_line = 2},
+        BadInput{.name = "eval_loading_a_file_that_is_not_a_module",
+                 .arguments = {"eval"},
+                 .files = {{"text.gau", TEXT_FILE}},
+                 .input = load_line("{in}/text.gau"),
+                 .message_parts = {"<stdin>:1: {in}/text.gau: not a loadable library"},
+                 .result_line = 1},
+        BadInput{.name = "render_of_a_missing_panel",
+                 .arguments = RENDER_DIAL,
+                 .message_parts = {"{in}/panel.cfg: cannot open the file"}},
+        BadInput{.name = "render_of_a_panel_without_windows",
+                 .arguments = RENDER_DIAL,
+                 .files = {{"panel.cfg", "[Views]\n"}},
+                 .message_parts = {"{in}/panel.cfg: no [WindowNN] section"}},
+        BadInput{.name = "render_of_a_gauge_line_without_position",
+                 .arguments = RENDER_DIAL,
+                 .files = {{"panel.cfg", "[Window00]\nsize=40,40\ngauge00=render_test_gauges!Needle_Dial\n"}},
+                 .message_parts = {"{in}/panel.cfg:3: gauge00: expected"}},
+        BadInput{.name = "render_of_an_unknown_gauge",
+                 .arguments = RENDER_DIAL,
+                 .files = {{"panel.cfg", "[Window00]\nsize=40,40\ngauge00=render_test_gauges!No_Such_Gauge, 0, 0\n"}},
+                 .message_parts = {"{in}/panel.cfg:3:", "No_Such_Gauge"}},
+        BadInput{
+            .name = "render_of_a_file_that_is_not_a_module",
+            .arguments = RENDER_DIAL,
+            .files = {{"panel.cfg", "[Window00]\nsize=40,40\ngauge00=bogus!Anything, 0, 0\n"}, {"bogus.so", TEXT_FILE}},
+            .message_parts = {"{in}/panel.cfg:3:", "bogus.so", "not a loadable library"}},
+        BadInput{.name = "render_of_a_module_nowhere",
+                 .arguments = RENDER_DIAL,
+                 .files = {{"panel.cfg", "[Window00]\nsize=40,40\ngauge00=nowhere!Anything, 0, 0\n"}},
+                 .message_parts = {"{in}/panel.cfg:3:", "no module file nowhere.so in"}},
+        BadInput{.name = "render_of_no_such_window",
+                 .arguments = with(RENDER_DIAL, {"--window", "7"}),
+                 .files = {{"panel.cfg", DIAL_PANEL}},
+                 .message_parts = {"{in}/panel.cfg: no [Window7] section"}},
+        BadInput{.name = "render_with_a_token_value_that_is_no_number",
+                 .arguments = with(RENDER_DIAL, {"--tokens", "{in}/tokens.json"}),
+                 .files = {{"panel.cfg", DIAL_PANEL}, {"tokens.json", "{\n  \"900\": \"fast\"\n}\n"}},
+                 .message_parts = {"{in}/tokens.json:2: token 900: expected a number"}},
+        BadInput{.name = "render_with_a_malformed_token_object",
+                 .arguments = with(RENDER_DIAL, {"--tokens", "{in}/tokens.json"}),
+                 .files = {{"panel.cfg", DIAL_PANEL}, {"tokens.json", "{\n  \"900\": 1,\n  oops\n}\n"}},
+                 .message_parts = {"{in}/tokens.json:3: column 3: syntax error"}},
+        BadInput{.name = "render_with_a_malformed_track_file",
+                 .arguments = with(RENDER_DIAL, {"--tokens", "{in}/tokens.csv"}),
+                 .files = {{"panel.cfg", DIAL_PANEL}, {"tokens.csv", "time_s,900\n0,abc\n"}},
+                 .message_parts = {"{in}/tokens.csv:2: token 900: expected a number"}},
+        BadInput{.name = "render_with_a_missing_token_file",
+                 .arguments = with(RENDER_DIAL, {"--tokens", "{in}/none.csv"}),
+                 .files = {{"panel.cfg", DIAL_PANEL}},
+                 .message_parts = {"{in}/none.csv: cannot open the file"}},
+        BadInput{.name = "run_of_a_missing_scenario",
+                 .arguments = RUN_DIAL,
+                 .files = {{"panel.cfg", DIAL_PANEL}},
+                 .message_parts = {"{in}/scenario.json: cannot open the file"}},
+        BadInput{.name = "run_of_a_malformed_scenario",
+                 .arguments = RUN_DIAL,
+                 .files = {{"panel.cfg", DIAL_PANEL}, {"scenario.json", "{\n  \"duration_s\": -1\n}\n"}},
+                 .message_parts = {"{in}/scenario.json:2: /duration_s: expected a number greater than 0"}},
+        BadInput{.name = "run_pressing_no_gauge",
+                 .arguments = RUN_DIAL,
+                 .files = {{"panel.cfg", DIAL_PANEL},
+                           {"scenario.json",
+                            "{\n  \"duration_s\": 1,\n  \"actions\": [\n    {\"time_s\": 0.5, \"press\": "
+                            "{\"window\": 0, \"gauge\": 9, \"x\": 1, \"y\": 1}}\n  ]\n}\n"}},
+                 .message_parts = {"{in}/scenario.json:4: no gauge9 in [Window0] of {in}/panel.cfg"}},
+        BadInput{.name = "run_of_an_unknown_gauge",
+                 .arguments = RUN_DIAL,
+                 .files = {{"panel.cfg", "[Window00]\ngauge00=render_test_gauges!No_Such_Gauge, 0, 0\n"},
+                           {"scenario.json", "{\"duration_s\": 1}"}},
+                 .message_parts = {"{in}/panel.cfg:2:", "No_Such_Gauge"}}),
+    bad_input_name);
+
+using CommandLine = ProgramTest;
+
+TEST_F(CommandLine, WithoutAVerbItPrintsTheUsageAndExitsTwo) {
+    const ProgramRun run = panelhost({});
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(holds_in_order(run.err, {"Usage: panelhost [OPTIONS] VERB", "Verbs:", "dump ", "eval ", "render ",
+                                         "run ", "Exit status: 0 success, 1 ", ", 2 bad input"}));
+}
+
+TEST_F(CommandLine, EveryVerbHasHelpWithAnExampleAndTheExitStatus) {
+    const ProgramRun top = panelhost({"--help"});
+    EXPECT_EQ(top.exit_code, 0);
+    EXPECT_TRUE(holds_in_order(top.out, {"Usage: panelhost [OPTIONS] VERB", "panelhost VERB --help", "Exit status"}));
+    for (const std::string verb : {"dump", "eval", "render", "run"}) {
+        const ProgramRun run = panelhost({verb, "--help"});
+        EXPECT_EQ(run.exit_code, 0) << verb;
+        EXPECT_EQ(run.err, "") << verb;
+        EXPECT_TRUE(holds_in_order(run.out, {"Usage: panelhost " + verb + " [OPTIONS]", "Example:\n  ",
+                                             "panelhost " + verb, "Exit status: 0 success, 1 ", ", 2 bad input"}))
+            << verb;
     }
 }
 
-TEST(CommandLine, EvalPrintsOneResultPerCommandAndSkipsBlankLines) {
-    const ProgramRun run = panelhost("eval", load_line(VELMORA_MODULE) + "\n" +
-                                          R"({"command": "place", "gauge": "velmora", "id": "asi"})" "\n" +
-                                          R"({"command": "update", "count": 18})" "\n");
+struct UsageError {
+    std::vector<std::string> arguments;
+    std::string message;  // the whole of standard error
+};
+
+TEST_F(CommandLine, WrongUseOfAVerbExitsTwoWithOneMessagePointingToItsHelp) {
+    const std::vector<UsageError> errors = {
+        {{"fly"}, "panelhost: unknown verb \"fly\" (see panelhost --help)\n"},
+        {{"--fly"}, "panelhost: the first argument must be a verb (see panelhost --help)\n"},
+        {{"dump"}, "panelhost dump: MODULE is required (see panelhost dump --help)\n"},
+        {{"render", "panel.cfg"}, "panelhost render: --output is required (see panelhost render --help)\n"},
+        {{"render", "panel.cfg", "-o", "x.png", "--window", "-1"},
+         "panelhost render: --window: expected a window number, got '-1' (see panelhost render --help)\n"},
+        {{"run", "panel.cfg", "scenario.json", "-o", "run", "--frame-rate", "0"},
+         "panelhost run: --frame-rate: expected a number greater than 0, got '0' (see panelhost run --help)\n"},
+    };
+    for (const UsageError& error : errors) {
+        const ProgramRun run = panelhost(error.arguments);
+        EXPECT_EQ(run.exit_code, 2) << error.message;
+        EXPECT_EQ(run.err, error.message);
+        EXPECT_EQ(run.out, "") << error.message;
+    }
+}
+
+TEST_F(CommandLine, AnOutputThatCannotBeWrittenFailsTheRunWithOne) {
+    write_file(in("panel.cfg"), DIAL_PANEL);
+    write_file(in("scenario.json"), "{\"duration_s\": 1}");
+    const std::vector<std::vector<std::string>> commands = {
+        {"render", in("panel.cfg"), "-o", out("missing") / "frame.png"},
+        {"run", in("panel.cfg"), in("scenario.json"), "-o", out("missing") / "run"},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        const ProgramRun run = panelhost(command);
+        EXPECT_EQ(run.exit_code, 1) << command.front();
+        EXPECT_EQ(run.err, "panelhost " + command.front() + ": " + out("missing").string() +
+                               ": no such directory for the output\n");
+    }
+    EXPECT_TRUE(out_is_empty());
+}
+
+TEST_F(CommandLine, EvalPrintsOneResultPerCommandAndSkipsBlankLines) {
+    const ProgramRun run = panelhost({"eval"}, load_line(VELMORA_MODULE) + "\n" +
+                                                   R"({"command": "place", "gauge": "velmora", "id": "asi"})"
+                                                   "\n" +
+                                                   R"({"command": "update", "count": 18})"
+                                                   "\n");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.err, "");
     std::istringstream lines(run.out);
@@ -120,18 +270,11 @@ TEST(CommandLine, EvalPrintsOneResultPerCommandAndSkipsBlankLines) {
     EXPECT_EQ(results[2]["time_s"], 1.0);
 }
 
-TEST(CommandLine, DumpPrintsTheModulesJson) {
-    const ProgramRun run = panelhost(std::string("dump ") + VELMORA_MODULE);
+TEST_F(CommandLine, DumpPrintsTheModulesJson) {
+    const ProgramRun run = panelhost({"dump", VELMORA_MODULE});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(nlohmann::json::parse(run.out)["gauges"][0]["name"], "velmora");
 }
 
-TEST(CommandLine, EveryVerbHasHelp) {
-    for (const std::string verb : {"", "dump ", "eval "}) {
-        const ProgramRun run = panelhost(verb + "--help");
-        EXPECT_EQ(run.exit_code, 0) << verb;
-        EXPECT_NE(run.out.find("Usage"), std::string::npos) << verb;
-    }
-}
-
 }  // namespace
+}  // namespace panelhost::cli

@@ -1,0 +1,43 @@
+// `panelhost render` as a user runs it: the window it writes, at the token values given.
+#include <filesystem>
+#include <iterator>
+
+#include "tests/host/cli/png_file.h"
+#include "tests/host/cli/program_run.h"
+#include "tests/host/cli/test_panels.h"
+
+namespace panelhost::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TokenFile {
+    const char* name;
+    const char* text;
+    int x, y;  // a pixel of the needle's white pointer at that value
+};
+
+class RenderVerb : public ProgramTest, public ::testing::WithParamInterface<TokenFile> {};
+
+TEST_P(RenderVerb, WritesTheWindowAtTheTokensValues) {
+    write_file(in("panel.cfg"), DIAL_PANEL);
+    write_file(in(GetParam().name), GetParam().text);
+    const ProgramRun run =
+        panelhost({"render", in("panel.cfg"), "--tokens", in(GetParam().name), "-o", out("dial.png")});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    const PngFile png(out("dial.png"));
+    ASSERT_TRUE(png.read());
+    EXPECT_EQ(png.width(), 40);
+    EXPECT_EQ(png.height(), 40);
+    EXPECT_EQ(png.pixel(GetParam().x, GetParam().y), WHITE);
+    EXPECT_EQ(std::distance(fs::directory_iterator(out("")), fs::directory_iterator()), 1);  // no leftovers
+}
+
+INSTANTIATE_TEST_SUITE_P(Tokens, RenderVerb,
+                         ::testing::Values(TokenFile{"tokens.json", "{\"900\": 90}", 29, 20},
+                                           TokenFile{"tokens.csv", "time_s,900\n0,180\n10,0\n", 20, 29}));
+
+}  // namespace
+}  // namespace panelhost::cli
