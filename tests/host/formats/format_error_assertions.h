@@ -42,4 +42,20 @@ template <std::invocable Read>
     return ::testing::AssertionSuccess();
 }
 
+// A faulty input text: the line of its fault and part of the message.
+struct FaultCase {
+    const char* label;
+    const char* text;
+    int line;
+    const char* message;
+};
+
+// Each case's text, read as the file `file` by `read(text, file)`, throws its fault.
+template <std::size_t N, typename Read>
+void expect_faults(const FaultCase (&cases)[N], const std::string& file, Read read) {
+    for (const FaultCase& c : cases) {
+        EXPECT_TRUE(throws_format_error([&] { read(c.text, file); }, file, c.line, c.message)) << c.label;
+    }
+}
+
 }  // namespace panelhost::formats

@@ -51,13 +51,6 @@ TEST(JsonValueLine, StepsOverDeepNestingWithoutDeepCalls) {
     EXPECT_EQ(json_value_line(deep, "/1"), 2);
 }
 
-struct FaultCase {
-    const char* label;
-    const char* text;
-    int line;
-    const char* message;  // part of the message
-};
-
 const FaultCase fault_cases[] = {
     {"fault on a later line", "[1,\n 2,\n x]", 3, "column 2: syntax error"},
     {"end of input after the last newline", "{\n  \"a\": 1\n", 3, "unexpected end of input"},
@@ -67,8 +60,8 @@ const FaultCase fault_cases[] = {
 };
 
 TEST(ParseJson, FaultsNameTheLineAndTheReasonWithoutTheLibrarysPrefix) {
+    expect_faults(fault_cases, "d.json", parse_json);
     for (const FaultCase& c : fault_cases) {
-        EXPECT_TRUE(throws_format_error([&] { parse_json(c.text, "d.json"); }, "d.json", c.line, c.message)) << c.label;
         const auto error = format_error_of([&] { parse_json(c.text, "d.json"); });
         ASSERT_TRUE(error) << c.label;
         EXPECT_EQ(error->message().find("json.exception"), std::string::npos) << c.label << ": " << error->what();

@@ -121,14 +121,7 @@ TEST(PanelConfig, WindowsAndGaugesComeInNumberOrderWithTheirSettings) {
     EXPECT_FALSE(empty.size_px);
 }
 
-struct MalformedCase {
-    const char* label;
-    const char* text;
-    int line;
-    const char* message;  // part of the message
-};
-
-const MalformedCase malformed_cases[] = {
+const FaultCase malformed_cases[] = {
     {"gauge without '!'", "[Window00]\ngauge00=Airspeed, 1, 2\n", 2, "gauge00: expected 'Module!Gauge, x, y["},
     {"gauge without y", "[Window00]\n\ngauge03=m!g, 1\n", 3, "gauge03: expected 'Module!Gauge, x, y["},
     {"gauge without module", "[Window00]\ngauge00= !g, 1, 2\n", 2, "gauge00: expected 'Module!Gauge"},
@@ -162,13 +155,7 @@ const MalformedCase malformed_cases[] = {
     {"title given twice", "[Window Titles]\nWindow00=a\nwindow0=b\n", 3, "window0: title already given"},
 };
 
-TEST(PanelConfig, MalformedLinesNameTheFileAndLine) {
-    for (const MalformedCase& c : malformed_cases) {
-        EXPECT_TRUE(
-            throws_format_error([&] { parse_panel_config(c.text, "panel.cfg"); }, "panel.cfg", c.line, c.message))
-            << c.label;
-    }
-}
+TEST(PanelConfig, MalformedLinesNameTheFileAndLine) { expect_faults(malformed_cases, "panel.cfg", parse_panel_config); }
 
 TEST(PanelConfig, GaugeLineErrorReadsAsFileLineKeyAndForm) {
     const auto error = format_error_of([] { parse_panel_config("[Window00]\ngauge03=m-g, 1, 2\n", "panel.cfg"); });

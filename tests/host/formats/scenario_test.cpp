@@ -147,14 +147,7 @@ TEST(Scenario, ActionsDueInAnIntervalExcludeItsStartAndIncludeItsEnd) {
     }
 }
 
-struct BadJsonCase {
-    const char* label;
-    const char* text;
-    int line;
-    const char* message;  // part of the message
-};
-
-const BadJsonCase bad_json_cases[] = {
+const FaultCase bad_json_cases[] = {
     {"syntax error", "{\n  \"duration_s\": 10,\n  \"actions\": [,]\n}\n", 3, "syntax error while parsing value"},
     {"unterminated document", "{\n  \"duration_s\": 10\n", 3, "unexpected end of input"},
     {"empty file", "", 1, "unexpected end of input"},
@@ -221,10 +214,8 @@ const BadJsonCase bad_json_cases[] = {
 };
 
 TEST(Scenario, BadFilesNameTheLineAndTheField) {
-    for (const BadJsonCase& c : bad_json_cases) {
-        EXPECT_TRUE(throws_format_error([&] { parse_scenario(c.text, "s.json"); }, "s.json", c.line, c.message))
-            << c.label;
-    }
+    expect_faults(bad_json_cases, "s.json",
+                  [](const char* text, const std::string& file) { parse_scenario(text, file); });
 }
 
 TEST(Scenario, SyntaxErrorKeepsTheColumnButNotTheLibraryPrefix) {

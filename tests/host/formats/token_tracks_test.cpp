@@ -100,14 +100,7 @@ TEST(TokenTracks, TokenNamesAreNumbersFromOneWithAnOptionalIntegerMark) {
     }
 }
 
-struct MalformedCase {
-    const char* label;
-    const char* text;
-    int line;
-    const char* message;  // part of the message
-};
-
-const MalformedCase malformed_cases[] = {
+const FaultCase malformed_cases[] = {
     {"empty file", "", 1, "expected the header 'time_s,<token>[:int],...'"},
     {"first column not time_s", "time,614\n0,1\n", 1, "expected the header"},
     {"token not a number", "time_s,alt\n0,1\n", 1, "header: expected a token number or '<token>:int', got 'alt'"},
@@ -130,13 +123,7 @@ const MalformedCase malformed_cases[] = {
     {"header only", "time_s,614\n", 1, "token 614 has no values"},
 };
 
-TEST(TokenTracks, MalformedFilesNameTheLine) {
-    for (const MalformedCase& c : malformed_cases) {
-        EXPECT_TRUE(
-            throws_format_error([&] { parse_token_tracks(c.text, "tracks.csv"); }, "tracks.csv", c.line, c.message))
-            << c.label;
-    }
-}
+TEST(TokenTracks, MalformedFilesNameTheLine) { expect_faults(malformed_cases, "tracks.csv", parse_token_tracks); }
 
 }  // namespace
 }  // namespace panelhost::formats

@@ -31,14 +31,7 @@ TEST(TokenObject, GivesEachNamedTokenItsValueAndKind) {
     EXPECT_TRUE(parse_token_object("{}", "t.json").empty());
 }
 
-struct BadObjectCase {
-    const char* label;
-    const char* text;
-    int line;
-    const char* message;  // part of the message
-};
-
-const BadObjectCase bad_object_cases[] = {
+const FaultCase bad_object_cases[] = {
     {"not JSON", "{\n  \"900\": 1,\n  oops\n}\n", 3, "syntax error"},
     {"empty file", "", 1, "unexpected end of input"},
     {"number too large", "{\"900\": 1e999}", 0, "number overflow"},
@@ -51,12 +44,7 @@ const BadObjectCase bad_object_cases[] = {
     {"value null", "{\"282:int\":\nnull}", 2, "token 282:int: expected a number, got null"},
 };
 
-TEST(TokenObject, BadObjectsNameTheLine) {
-    for (const BadObjectCase& c : bad_object_cases) {
-        EXPECT_TRUE(throws_format_error([&] { parse_token_object(c.text, "t.json"); }, "t.json", c.line, c.message))
-            << c.label;
-    }
-}
+TEST(TokenObject, BadObjectsNameTheLine) { expect_faults(bad_object_cases, "t.json", parse_token_object); }
 
 // One folder per test process, since ctest runs the tests side by side.
 class TokenValueFiles : public ::testing::Test {
