@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/cli/input_error.h"
+#include "host/cli/module_json.h"
 #include "host/cli/report_json.h"
 #include "host/cli/verb_errors.h"
 #include "host/engine/engine.h"
@@ -53,11 +54,10 @@ std::optional<PIXPOINT> optional_pair(const Json& line, const char* key) {
 SINT32 token_number(const std::string& key) {
     SINT32 id = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-    if (error != std::errc{} || end != key.data() + key.size()) throw InputError("token \"" + key + "\" is not a number");
+    if (error != std::errc{} || end != key.data() + key.size())
+        throw InputError("token \"" + key + "\" is not a number");
     return id;
 }
-
-Json point_json(PIXPOINT p) { return Json::array({p.x, p.y}); }
 
 class Script {
 public:
@@ -77,9 +77,7 @@ private:
     void load(const Json& line, Json& result) {
         const GaugeModule& module = engine_.load(text_field(line, "module"));
         result["module"] = module.name();
-        Json gauges = Json::array();
-        for (const ModuleGauge& gauge : module.gauges()) gauges.push_back(gauge.header->name);
-        result["gauges"] = std::move(gauges);
+        result["gauges"] = json_array(module.gauges(), [](const ModuleGauge& gauge) { return gauge.header->name; });
     }
 
     void place(const Json& line, Json& result) {
@@ -122,9 +120,10 @@ private:
     }
 
     void mouse(const Json& line, Json& result) {
-        static const std::map<std::string, MouseAction> actions{
-            {"press", MouseAction::press}, {"repeat", MouseAction::repeat},
-            {"drag", MouseAction::drag}, {"release", MouseAction::release}};
+        static const std::map<std::string, MouseAction> actions{{"press", MouseAction::press},
+                                                                {"repeat", MouseAction::repeat},
+                                                                {"drag", MouseAction::drag},
+                                                                {"release", MouseAction::release}};
         const std::string id = text_field(line, "id");
         const std::string action = text_field(line, "action");
         const PIXPOINT at = pair_of(required(line, "at"), "\"at\"");
@@ -153,21 +152,14 @@ private:
 
     void report(const Json& line, Json& result) {
         result["time_s"] = engine_.time_s();
-        Json placements = Json::array();
-        if (line.contains("id")) {
-            placements.push_back(placement_json(engine_.placement(text_field(line, "id"))));
-        } else {
-            for (const auto& placement : engine_.placements()) placements.push_back(placement_json(*placement));
-        }
-        result["placements"] = std::move(placements);
-        Json events = Json::array();
-        for (const KeyEventRecord& event : engine_.take_key_events()) events.push_back(key_event_json(event));
-        result["key_events"] = std::move(events);
-        Json sounds = Json::array();
-        for (const SoundStart& start : engine_.take_sound_starts()) {
-            sounds.push_back({{"time_s", start.time_s}, {"resource", start.resource_id}});
-        }
-        result["sounds"] = std::move(sounds);
+        result["placements"] =
+            line.contains("id")
+                ? Json::array({placement_json(engine_.placement(text_field(line, "id")))})
+                : json_array(engine_.placements(), [](const auto& placement) { return placement_json(*placement); });
+        result["key_events"] = json_array(engine_.take_key_events(), key_event_json);
+        result["sounds"] = json_array(engine_.take_sound_starts(), [](const SoundStart& start) -> Json {
+            return {{"time_s", start.time_s}, {"resource", start.resource_id}};
+        });
     }
 
     void kill(const Json& line, Json& result) {

@@ -6,11 +6,7 @@
 
 namespace panelhost::cli {
 
-namespace {
-
 Json point_json(PIXPOINT p) { return Json::array({p.x, p.y}); }
-
-}  // namespace
 
 const char* element_kind_name(ELEMENT_KIND kind) {
     switch (kind) {
@@ -44,11 +40,9 @@ void add_kind_fields(Json& out, const ELEMENT_HEADER& element, bool version_610)
             const auto& n = reinterpret_cast<const ELEMENT_NEEDLE&>(element);
             out["token"] = n.source.id;
             out["callback"] = version_610 ? n.callback.source != nullptr : n.callback.element != nullptr;
-            Json table = Json::array();
-            for (const NONLINEARITY& row : std::span(n.table, n.table_rows)) {
-                table.push_back(Json::array({row.point.x, row.point.y, row.value}));
-            }
-            out["table"] = std::move(table);
+            out["table"] = json_array(std::span(n.table, n.table_rows), [](const NONLINEARITY& row) {
+                return Json::array({row.point.x, row.point.y, row.value});
+            });
             out["max_degrees_per_tick"] = n.max_degrees_per_tick;
             break;
         }
@@ -65,9 +59,9 @@ void add_kind_fields(Json& out, const ELEMENT_HEADER& element, bool version_610)
             out["charset"] = s.charset;
             out["format_flags"] = s.format_flags;
             out["chars"] = s.chars;
-            Json highlights = Json::array();
-            for (const STRING_HIGHLIGHT& h : highlight_rows(s)) highlights.push_back(Json::array({h.selection, h.first, h.last}));
-            out["highlights"] = std::move(highlights);
+            out["highlights"] = json_array(highlight_rows(s), [](const STRING_HIGHLIGHT& h) {
+                return Json::array({h.selection, h.first, h.last});
+            });
             break;
         }
         case ELEMENT_KIND_SLIDER: {
@@ -97,7 +91,8 @@ void add_kind_fields(Json& out, const ELEMENT_HEADER& element, bool version_610)
             out["x"] = scaled_axis_json(s.source_x, s.scale_x, s.callback_x);
             out["y"] = scaled_axis_json(s.source_y, s.scale_y, s.callback_y);
             out["rotation"] = scaled_axis_json(s.source_rotation, s.scale_rotation, s.callback_rotation);
-            out["texture_scale"] = Json::array({static_cast<FLOAT64>(s.texture_scale_x), static_cast<FLOAT64>(s.texture_scale_y)});
+            out["texture_scale"] =
+                Json::array({static_cast<FLOAT64>(s.texture_scale_x), static_cast<FLOAT64>(s.texture_scale_y)});
             break;
         }
     }
@@ -111,9 +106,9 @@ Json element_json(const TreeElement& tree, bool version_610) {
     out["reference"] = point_json(e.reference);
     out["image_flags"] = e.image_flags;
     out["special_flags"] = e.special_flags;
-    Json failures = Json::array();
-    for (const FAILURE_RECORD& f : failure_rows(e)) failures.push_back(Json::array({f.key, f.action}));
-    out["failures"] = std::move(failures);
+    out["failures"] = json_array(failure_rows(e), [](const FAILURE_RECORD& f) {
+        return Json::array({f.key, f.action});
+    });
     add_kind_fields(out, e, version_610);
     return out;
 }
@@ -143,12 +138,9 @@ Json gauge_json(const ModuleGauge& gauge) {
         const char* parameters = gauge.header_700().parameters;
         out["parameters"] = parameters == nullptr ? Json(nullptr) : Json(std::string(parameters));
     }
-    Json elements = Json::array();
-    for (const TreeElement& tree : gauge.elements) elements.push_back(element_json(tree, version_610));
-    out["elements"] = std::move(elements);
-    Json mouse = Json::array();
-    for (const MOUSERECT& m : mouse_records(h)) mouse.push_back(mouse_json(m));
-    out["mouse"] = std::move(mouse);
+    out["elements"] =
+        json_array(gauge.elements, [&](const TreeElement& tree) { return element_json(tree, version_610); });
+    out["mouse"] = json_array(mouse_records(h), mouse_json);
     return out;
 }
 
@@ -162,28 +154,22 @@ Json module_json(const GaugeModule& module) {
                {"flags", linkage.flags},
                {"priority", linkage.priority},
                {"version", linkage.version}}}};
-    Json imports = Json::array();
-    for (const ImportEntryAsStored& entry : module.import_table_as_stored()) imports.push_back(Json::array({entry.id, entry.pointer_set}));
-    out["import_table"] = std::move(imports);
-    Json gauges = Json::array();
-    for (const ModuleGauge& gauge : module.gauges()) gauges.push_back(gauge_json(gauge));
-    out["gauges"] = std::move(gauges);
-    Json bitmaps = Json::array();
-    for (const BitmapInfo& b : module.bitmaps()) {
-        bitmaps.push_back({{"id", b.id}, {"width", b.width}, {"height", b.height}, {"bits", b.bits}});
-    }
-    out["bitmaps"] = std::move(bitmaps);
-    Json waves = Json::array();
-    for (const WaveInfo& w : module.waves()) {
-        waves.push_back({{"id", w.id},
-                         {"resource_bytes", w.resource_bytes},
-                         {"riff_length", w.riff_length},
-                         {"channels", w.channels},
-                         {"rate", w.rate_hz},
-                         {"bits", w.bits},
-                         {"data_bytes", w.data_bytes}});
-    }
-    out["waves"] = std::move(waves);
+    out["import_table"] = json_array(module.import_table_as_stored(), [](const ImportEntryAsStored& entry) {
+        return Json::array({entry.id, entry.pointer_set});
+    });
+    out["gauges"] = json_array(module.gauges(), gauge_json);
+    out["bitmaps"] = json_array(module.bitmaps(), [](const BitmapInfo& b) -> Json {
+        return {{"id", b.id}, {"width", b.width}, {"height", b.height}, {"bits", b.bits}};
+    });
+    out["waves"] = json_array(module.waves(), [](const WaveInfo& w) -> Json {
+        return {{"id", w.id},
+                {"resource_bytes", w.resource_bytes},
+                {"riff_length", w.riff_length},
+                {"channels", w.channels},
+                {"rate", w.rate_hz},
+                {"bits", w.bits},
+                {"data_bytes", w.data_bytes}};
+    });
     return out;
 }
 

@@ -37,12 +37,10 @@ Json element_display_json(const ElementDisplay& d) {
 }
 
 Json placement_json(const Placement& placement) {
-    Json elements = Json::array();
-    for (const ElementDisplay& display : placement.elements()) elements.push_back(element_display_json(display));
     return {{"id", placement.id()},
             {"gauge", placement.gauge_name()},
             {"updated", placement.updated()},
-            {"elements", std::move(elements)}};
+            {"elements", json_array(placement.elements(), element_display_json)}};
 }
 
 Json key_event_json(const KeyEventRecord& event) {

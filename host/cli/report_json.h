@@ -1,13 +1,10 @@
 // What a placement shows, as JSON for eval's report.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include "host/cli/json_output.h"
 #include "host/engine/engine.h"
 
 namespace panelhost::cli {
-
-using Json = nlohmann::ordered_json;
 
 Json element_display_json(const ElementDisplay& display);
 Json placement_json(const Placement& placement);
