@@ -52,16 +52,6 @@ long whole_periods(double duration_s, double rate_hz) {
     return static_cast<long>(std::floor(duration_s * rate_hz + SAME_INSTANT_S));
 }
 
-const char* mouse_kind_name(formats::MouseKind kind) {
-    switch (kind) {
-        case formats::MouseKind::press: return "press";
-        case formats::MouseKind::repeat: return "repeat";
-        case formats::MouseKind::drag: return "drag";
-        case formats::MouseKind::release: return "release";
-    }
-    return "";
-}
-
 MouseAction engine_mouse_action(formats::MouseKind kind) {
     switch (kind) {
         case formats::MouseKind::press: return MouseAction::press;
@@ -199,7 +189,7 @@ private:
             engine_.mouse(placement_of(mouse.placement), engine_mouse_action(mouse.kind), {mouse.x_px, mouse.y_px});
         json line{{"time_s", time_s},
                   {"kind", "mouse"},
-                  {"action", mouse_kind_name(mouse.kind)},
+                  {"action", formats::mouse_kind_name(mouse.kind)},
                   {"window", mouse.placement.window},
                   {"gauge", mouse.placement.gauge},
                   {"x", mouse.x_px},

@@ -17,6 +17,18 @@
 
 namespace panelhost::formats {
 
+namespace {
+
+constexpr std::string_view mouse_verbs[] = {"press", "repeat", "drag", "release"};
+constexpr MouseKind mouse_kinds[] = {MouseKind::press, MouseKind::repeat, MouseKind::drag, MouseKind::release};
+static_assert(std::size(mouse_verbs) == std::size(mouse_kinds));
+
+}  // namespace
+
+std::string_view mouse_kind_name(MouseKind kind) {
+    return mouse_verbs[std::ranges::find(mouse_kinds, kind) - std::begin(mouse_kinds)];
+}
+
 std::span<const TimedAction> Scenario::actions_due(double after_s, double until_s) const {
     auto first = std::ranges::upper_bound(actions, after_s, {}, &TimedAction::time_s);
     auto end = std::ranges::upper_bound(first, actions.end(), until_s, {}, &TimedAction::time_s);
@@ -27,10 +39,6 @@ namespace {
 
 using nlohmann::json;
 using Pointer = json::json_pointer;
-
-constexpr std::string_view mouse_verbs[] = {"press", "repeat", "drag", "release"};
-constexpr MouseKind mouse_kinds[] = {MouseKind::press, MouseKind::repeat, MouseKind::drag, MouseKind::release};
-static_assert(std::size(mouse_verbs) == std::size(mouse_kinds));
 
 class ScenarioReader {
 public:

@@ -23,6 +23,9 @@ struct PlacementRef {
 
 enum class MouseKind { press, repeat, drag, release };
 
+// "press", "repeat", "drag" or "release", as a scenario names it.
+std::string_view mouse_kind_name(MouseKind kind);
+
 struct MouseAction {
     MouseKind kind;
     PlacementRef placement;

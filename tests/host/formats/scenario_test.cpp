@@ -107,6 +107,15 @@ TEST_F(ScenarioFiles, ReadsTracksMappingsAndActionsInTimeOrder) {
     EXPECT_FALSE(std::get<FailureAction>(scenario.actions[5].action).on);
 }
 
+TEST(Scenario, MouseKindsGoByTheNamesTheScenarioGivesThem) {
+    for (const std::string name : {"press", "repeat", "drag", "release"}) {
+        const Scenario scenario = parse_scenario(R"({"duration_s": 1, "actions": [{"time_s": 0, ")" + name +
+                                                     R"(": {"window": 0, "gauge": 0, "x": 0, "y": 0}}]})",
+                                                 "s.json");
+        EXPECT_EQ(mouse_kind_name(std::get<MouseAction>(scenario.actions.at(0).action).kind), name);
+    }
+}
+
 TEST(Scenario, WithoutTracksSamplesNothing) {
     Scenario scenario = parse_scenario(R"({"duration_s": 1.5, "updates_per_s": 30})", "s.json");
     EXPECT_EQ(scenario.updates_per_s, 30);
