@@ -39,10 +39,9 @@ std::string placement_id(int window, int gauge) {
     return id;
 }
 
-std::vector<std::filesystem::path> module_directories(std::span<const std::filesystem::path> given,
-                                                      const std::filesystem::path& panel_file) {
-    std::vector<std::filesystem::path> directories(given.begin(), given.end());
-    directories.push_back(std::filesystem::absolute(panel_file).parent_path());
+std::vector<std::filesystem::path> module_directories(const PanelOptions& options) {
+    std::vector<std::filesystem::path> directories = options.modules;
+    directories.push_back(std::filesystem::absolute(options.panel).parent_path());
     directories.push_back(std::filesystem::read_symlink("/proc/self/exe").parent_path());
     return directories;
 }

@@ -32,10 +32,15 @@ PIXPOINT background_size(const GaugeModule& module, const ModuleGauge& gauge);
 // "window00.gauge03".
 std::string placement_id(int window, int gauge);
 
+// What a verb that draws a panel is told of it.
+struct PanelOptions {
+    std::string panel;                           // the configuration file
+    std::vector<std::filesystem::path> modules;  // directories to look for modules in first
+};
+
 // Where modules are looked for: the given directories, then the panel configuration's
 // own, then the running program's.
-std::vector<std::filesystem::path> module_directories(std::span<const std::filesystem::path> given,
-                                                      const std::filesystem::path& panel_file);
+std::vector<std::filesystem::path> module_directories(const PanelOptions& options);
 
 // The file of module `name`: `name`.so in the first of `directories` that has it.
 // Throws std::invalid_argument listing the directories when none has it.

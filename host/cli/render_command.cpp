@@ -23,11 +23,9 @@ namespace {
 // Enough for a needle limited to 6 degrees an update to sweep the whole dial, with room.
 constexpr int MAX_SETTLE_UPDATES = 360;
 
-struct RenderOptions {
-    std::string panel;
+struct RenderOptions : PanelOptions {
     std::string tokens;
     std::optional<int> window;
-    std::vector<std::filesystem::path> modules;
     std::string output;
 };
 
@@ -69,8 +67,7 @@ int render_panel(const RenderOptions& options) {
         options.tokens.empty() ? std::vector<formats::TokenValue>{} : formats::read_token_values(options.tokens);
     StagedOutput output(options.output, StagedOutput::Kind::file);
     Engine engine;
-    const PlacedWindow placed =
-        place_window(engine, config, window, module_directories(options.modules, options.panel));
+    const PlacedWindow placed = place_window(engine, config, window, module_directories(options));
     set_tokens(engine.tokens(), tokens);
     settle(engine);
     render::FontLibrary fonts(render::fonts_config_beside_executable());
@@ -95,7 +92,7 @@ VerbRun add_render_verb(CLI::App& app) {
         "panelhost's own. The PNG is written under a temporary name and renamed when complete (docs/rendering.md).",
         "panelhost render examples/demo/velmora.cfg --tokens airspeed.json -o velmora.png");
     auto options = std::make_shared<RenderOptions>();
-    verb->add_option("PANEL_CFG", options->panel, "The panel configuration")->required()->type_name("");
+    add_panel_options(*verb, *options);
     verb->add_option("--tokens", options->tokens, "Token values: a track CSV file or a .json token object")
         ->type_name("FILE");
     verb->add_option("--window", options->window, "The NN of the [WindowNN] to draw (default: the first)")
@@ -106,7 +103,6 @@ VerbRun add_render_verb(CLI::App& app) {
                 return number && *number >= 0;
             },
             "a window number"));
-    verb->add_option("--modules", options->modules, "A directory to look for modules in first")->type_name("DIR");
     verb->add_option("-o,--output", options->output, "The PNG file to write")->required()->type_name("OUT.png");
     return [options] { return run_reporting_errors("render", [&] { return render_panel(*options); }); };
 }

@@ -35,12 +35,10 @@ using nlohmann::json;
 // Times within this of one another are the same instant of the simulated clock.
 constexpr double SAME_INSTANT_S = 1e-9;
 
-struct RunOptions {
-    std::string panel;
+struct RunOptions : PanelOptions {
     std::string scenario;
     std::string output;
     double frame_rate_hz = 6.0;
-    std::vector<std::filesystem::path> modules;
 };
 
 // Times in the log, to the nanosecond: clocks that add up their steps differ from
@@ -104,7 +102,7 @@ public:
           directory_(directory),
           engine_(EngineOptions{.update_rate_hz = scenario_.updates_per_s}),
           fonts_(render::fonts_config_beside_executable()) {
-        const auto search = module_directories(options_.modules, options_.panel);
+        const auto search = module_directories(options_);
         std::vector<PlacedWindow> placed;
         for (const formats::PanelWindow& window : config.windows)
             placed.push_back(place_window(engine_, config, window, search));
@@ -274,7 +272,7 @@ VerbRun add_run_verb(CLI::App& app) {
         "mouse action and failure with its time (docs/rendering.md). DIR is replaced only when the run is complete.",
         "panelhost run examples/demo/engine_panel.cfg examples/demo/engine_climb.json -o climb --frame-rate 2");
     auto options = std::make_shared<RunOptions>();
-    verb->add_option("PANEL_CFG", options->panel, "The panel configuration")->required()->type_name("");
+    add_panel_options(*verb, *options);
     verb->add_option("SCENARIO", options->scenario, "The scenario (JSON)")->required()->type_name("");
     verb->add_option("-o,--output", options->output, "The directory to write (replaced if it exists)")
         ->required()
@@ -287,7 +285,6 @@ VerbRun add_run_verb(CLI::App& app) {
                 return rate_hz && *rate_hz > 0.0;
             },
             "a number greater than 0"));
-    verb->add_option("--modules", options->modules, "A directory to look for modules in first")->type_name("DIR");
     return [options] { return run_reporting_errors("run", [&] { return run_scenario(*options); }); };
 }
 

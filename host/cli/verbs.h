@@ -10,6 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "host/cli/panel_setup.h"
+
 namespace panelhost::cli {
 
 using VerbRun = std::function<int()>;
@@ -32,6 +34,9 @@ CLI::App* add_verb(CLI::App& app, const std::string& name, const std::string& su
 // `text` broken at spaces into lines of at most `width` characters; "\n" starts a new
 // paragraph.
 std::string wrapped(std::string_view text, std::size_t width = 88);
+
+// Adds the PANEL_CFG argument and the --modules option of a verb that draws a panel.
+void add_panel_options(CLI::App& verb, PanelOptions& options);
 
 // Accepts an option's value when `accepts` does, and otherwise fails with "expected
 // `expected`, got 'VALUE'".

@@ -39,5 +39,21 @@ INSTANTIATE_TEST_SUITE_P(Tokens, RenderVerb,
                          ::testing::Values(TokenFile{"tokens.json", "{\"900\": 90}", 29, 20},
                                            TokenFile{"tokens.csv", "time_s,900\n0,180\n10,0\n", 20, 29}));
 
+using ModuleSearch = ProgramTest;
+
+TEST_F(ModuleSearch, GivenDirectoriesComeBeforeTheConfigurationsAndPanelhosts) {
+    fs::create_directories(in("modules"));
+    fs::copy_file(RENDER_TEST_GAUGES, in("modules") / "moved_gauges.so");
+    write_file(in("panel.cfg"), "[Window00]\nsize=40,40\ngauge00=moved_gauges!Needle_Dial, 0, 0\n");
+    const ProgramRun missed = panelhost({"render", in("panel.cfg"), "-o", out("dial.png")});
+    EXPECT_EQ(missed.exit_code, 2);
+    EXPECT_NE(missed.err.find("no module file moved_gauges.so in " + in("").parent_path().string() + ", "),
+              std::string::npos)
+        << missed.err;
+    const ProgramRun found = panelhost({"render", in("panel.cfg"), "--modules", in("modules"), "-o", out("dial.png")});
+    EXPECT_EQ(found.exit_code, 0) << found.err;
+    EXPECT_EQ(PngFile(out("dial.png")).pixel(20, 20 - 5), WHITE) << "the needle points up at 0";
+}
+
 }  // namespace
 }  // namespace panelhost::cli
