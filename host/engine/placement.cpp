@@ -158,8 +158,7 @@ Shows& shows_as(ElementShows& shows) {
 Placement::Call::Call(Placement& placement) : placement_(placement) { placement_.image_.write(); }
 
 Placement::Call::~Call() {
-    placement_.image_.capture();
-    placement_.gauge_.pristine.write();
+    placement_.image_.capture_and_write(placement_.gauge_.pristine);
 }
 
 Placement::Placement(const PlacementRequest& request, GaugeModule& module, ModuleGauge& gauge)

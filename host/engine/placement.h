@@ -32,6 +32,9 @@ struct PlacementRequest {
 // Records of one placement and their host state. Every use of the records happens in
 // a Placement::Call, which writes the placement's image into the module's records for
 // as long as it lives and then takes the records back and restores the pristine ones.
+// The restoring is needed even when the same placement is called next: between calls
+// the host (a new placement's background, a dump) and the code of the module's other
+// gauges read the records as the module stored them.
 class Placement {
 public:
     Placement(const PlacementRequest& request, GaugeModule& module, ModuleGauge& gauge);

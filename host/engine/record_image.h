@@ -16,10 +16,13 @@ namespace panelhost {
 class RecordImage {
 public:
     RecordImage() = default;
+    // Copies the ranges' current bytes.
     explicit RecordImage(std::vector<MemoryRange> ranges);
 
-    void capture();       // copies the ranges' current bytes into the image
-    void write() const;   // copies the image back into the ranges
+    void write() const;  // copies the image back into the ranges
+    // Takes the ranges' current bytes into the image and writes `restored`, an image of
+    // the same ranges, into them, in one pass over the ranges.
+    void capture_and_write(const RecordImage& restored);
 
 private:
     std::vector<MemoryRange> ranges_;
