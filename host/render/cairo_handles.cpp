@@ -22,4 +22,10 @@ Context make_context(cairo_surface_t* surface) {
     return context;
 }
 
+std::span<const unsigned char> surface_bytes(cairo_surface_t* surface) {
+    return {cairo_image_surface_get_data(surface),
+            static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+                static_cast<std::size_t>(cairo_image_surface_get_height(surface))};
+}
+
 }  // namespace panelhost::render

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -28,5 +29,8 @@ using FontPattern = Handle<FcPattern, FcPatternDestroy>;
 Surface make_image_surface(int width_px, int height_px, cairo_format_t format = CAIRO_FORMAT_ARGB32);
 // A context on `surface`; throws std::runtime_error when cairo cannot make one.
 Context make_context(cairo_surface_t* surface);
+
+// The pixel memory of an image surface, every row with its padding.
+std::span<const unsigned char> surface_bytes(cairo_surface_t* surface);
 
 }  // namespace panelhost::render

@@ -5,16 +5,6 @@
 
 namespace panelhost::render {
 
-namespace {
-
-std::span<const unsigned char> surface_bytes(cairo_surface_t* surface) {
-    return {cairo_image_surface_get_data(surface),
-            static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
-                static_cast<std::size_t>(cairo_image_surface_get_height(surface))};
-}
-
-}  // namespace
-
 PanelRenderer::PanelRenderer(BitmapSurfaces& bitmaps, FontLibrary& fonts, PIXPOINT size_px, formats::Rgb background)
     : bitmaps_(bitmaps),
       fonts_(fonts),

@@ -223,11 +223,7 @@ void PlacedGauge::paint(cairo_t* frame) {
 
 void PlacedGauge::collect_layers(std::vector<std::span<const unsigned char>>& layers) const {
     for (const Surface* layer : {&face_layer_, &cover_layer_}) {
-        if (!*layer) continue;
-        cairo_surface_t* surface = layer->get();
-        const auto bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
-                           static_cast<std::size_t>(cairo_image_surface_get_height(surface));
-        layers.emplace_back(cairo_image_surface_get_data(surface), bytes);
+        if (*layer) layers.push_back(surface_bytes(layer->get()));
     }
 }
 
