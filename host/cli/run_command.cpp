@@ -16,8 +16,7 @@
 
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
+#include "host/cli/json_output.h"
 #include "host/cli/panel_setup.h"
 #include "host/cli/staged_output.h"
 #include "host/cli/verb_errors.h"
@@ -29,8 +28,6 @@
 namespace panelhost::cli {
 
 namespace {
-
-using nlohmann::json;
 
 // Times within this of one another are the same instant of the simulated clock.
 constexpr double SAME_INSTANT_S = 1e-9;
@@ -113,8 +110,8 @@ public:
         }
         check_action_placements();
         std::filesystem::create_directory(directory_ / "frames");
-        log_.open(directory_ / "events.jsonl");
-        if (!log_) throw std::runtime_error((directory_ / "events.jsonl").string() + ": cannot be written");
+        log_.open(log_file());
+        check_log();
     }
 
     // The engine's clock reads k / rate s after k updates. At each reading the actions
@@ -152,7 +149,7 @@ public:
         }
         engine_.sound().write_wav(directory_ / "audio.wav");
         log_.close();
-        if (!log_) throw std::runtime_error((directory_ / "events.jsonl").string() + ": cannot be written");
+        check_log();
     }
 
 private:
@@ -173,7 +170,13 @@ private:
         }
     }
 
-    void write(const json& line) { log_ << line.dump() << "\n"; }
+    std::filesystem::path log_file() const { return directory_ / "events.jsonl"; }
+
+    void check_log() const {
+        if (!log_) throw std::runtime_error(log_file().string() + ": cannot be written");
+    }
+
+    void write(const Json& line) { log_ << line.dump() << "\n"; }
 
     void apply(const formats::TimedAction& timed) {
         const double time_s = logged_s(timed.time_s);
@@ -185,7 +188,7 @@ private:
         const auto& mouse = std::get<formats::MouseAction>(timed.action);
         const MouseOutcome outcome =
             engine_.mouse(placement_of(mouse.placement), engine_mouse_action(mouse.kind), {mouse.x_px, mouse.y_px});
-        json line{{"time_s", time_s},
+        Json line{{"time_s", time_s},
                   {"kind", "mouse"},
                   {"action", formats::mouse_kind_name(mouse.kind)},
                   {"window", mouse.placement.window},
