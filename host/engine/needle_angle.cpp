@@ -6,6 +6,7 @@
 namespace panelhost {
 
 FLOAT64 normalized_angle_deg(FLOAT64 angle_deg) {
+    if (angle_deg >= 0.0 && angle_deg < 360.0) return angle_deg;  // what fmod gives, without its cost
     const FLOAT64 wrapped = std::fmod(angle_deg, 360.0);
     const FLOAT64 positive = wrapped < 0.0 ? wrapped + 360.0 : wrapped;
     return positive >= 360.0 ? 0.0 : positive;  // -1e-17 + 360 rounds to 360

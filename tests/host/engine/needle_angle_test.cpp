@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,27 @@ TEST(SweptAngle, TurnsAtMostTheLimitPerUpdate) {
     for (const SweepCase& c : cases) {
         EXPECT_DOUBLE_EQ(swept_angle_deg(c.shown_deg, c.goal_deg, c.max_degrees_per_tick), c.expected_deg) << c.region;
     }
+}
+
+struct NormalizeCase {
+    std::string region;
+    FLOAT64 angle_deg;
+    FLOAT64 expected_deg;
+};
+
+TEST(NormalizedAngle, WrapsIntoOneTurnFromZeroUpToButNotIncluding360) {
+    const std::vector<NormalizeCase> cases = {
+        {"0 stays", 0, 0},
+        {"within the turn: the very same value", 123.456789, 123.456789},
+        {"just below 360 stays", std::nextafter(360.0, 0.0), std::nextafter(360.0, 0.0)},
+        {"360 is 0", 360, 0},
+        {"past one turn", 450, 90},
+        {"several turns", 3 * 360 + 10.5, 10.5},
+        {"below 0", -90, 270},
+        {"a whisker below 0 rounds to 360, so 0", -1e-17, 0},
+    };
+    for (const NormalizeCase& c : cases) EXPECT_EQ(normalized_angle_deg(c.angle_deg), c.expected_deg) << c.region;
+    EXPECT_TRUE(std::isnan(normalized_angle_deg(std::nan(""))));
 }
 
 TEST(PointAngle, IsClockwiseFromStraightUpInScreenPixels) {
