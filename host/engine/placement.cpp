@@ -259,7 +259,8 @@ void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_
     for (std::size_t i = 0; i < states_.size(); ++i) {
         ElementState& state = states_[i];
         ELEMENT_HEADER& element = state.record();
-        const FailureEffect failure = failure_effect(failure_rows(element), failure_keys_on);
+        const FailureEffect failure =
+            failure_keys_on.empty() ? FailureEffect{} : failure_effect(failure_rows(element), failure_keys_on);
         if (!failure.frozen) {
             if (!failure.at_rest) {
                 for (MODULE_VAR* source : state.sources) tokens.fill(*source);
