@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/cli/panel_setup.h"
+
 namespace panelhost::cli {
 
 CLI::App* add_verb(CLI::App& app, const std::string& name, const std::string& summary, const std::string& details,

@@ -4,15 +4,16 @@
 // one line there.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include <CLI/CLI.hpp>
 
-#include "host/cli/panel_setup.h"
-
 namespace panelhost::cli {
+
+struct PanelOptions;  // panel_setup.h
 
 using VerbRun = std::function<int()>;
 
