@@ -12,10 +12,17 @@
 
 namespace panelhost {
 
-struct StaticShows {};
+// The records' point type carries no comparison of its own.
+inline bool operator==(PIXPOINT a, PIXPOINT b) { return a.x == b.x && a.y == b.y; }
+
+struct StaticShows {
+    bool operator==(const StaticShows&) const = default;
+};
 
 struct NeedleShows {
     FLOAT64 angle_deg = 0.0;  // clockwise from straight up, [0, 360)
+
+    bool operator==(const NeedleShows&) const = default;
 };
 
 // Everything the renderer needs to draw the text, as the records held it during the
@@ -31,16 +38,22 @@ struct StringShows {
     UINT32 charset = 0;
     FLAGS32 format_flags = 0;
     UINT32 chars = 0;
+
+    bool operator==(const StringShows&) const = default;
 };
 
 // The bitmap is drawn at position + offset.
 struct SliderShows {
     FLOAT64 offset_x_px = 0.0;
     FLOAT64 offset_y_px = 0.0;
+
+    bool operator==(const SliderShows&) const = default;
 };
 
 struct IconShows {
     std::optional<SINT32> frame;  // none: the icon is hidden; frame i draws bitmap + i
+
+    bool operator==(const IconShows&) const = default;
 };
 
 // The mask (bitmap + 1) sits at the position; the image's top left lies at
@@ -49,6 +62,8 @@ struct IconShows {
 struct MovingImageShows {
     FLOAT64 offset_x_px = 0.0;
     FLOAT64 offset_y_px = 0.0;
+
+    bool operator==(const MovingImageShows&) const = default;
 };
 
 // The texture turns by angle about its reference point and moves by the offset behind
@@ -60,6 +75,8 @@ struct SpriteShows {
     FLOAT64 angle_deg = 0.0;     // the same turn in degrees, [0, 360)
     FLOAT64 texture_scale_x = 1.0;
     FLOAT64 texture_scale_y = 1.0;
+
+    bool operator==(const SpriteShows&) const = default;
 };
 
 using ElementShows = std::variant<StaticShows, NeedleShows, StringShows, SliderShows, IconShows, MovingImageShows,
@@ -80,6 +97,8 @@ struct ElementDisplay {
     std::vector<SINT32> tokens;  // per axis (x, y, rotation; a string's three)
     std::vector<FLOAT64> values; // per axis: what the element uses, after its callback
     ElementShows shows;
+
+    bool operator==(const ElementDisplay&) const = default;
 };
 
 // Pure mappings from values to what an element shows.

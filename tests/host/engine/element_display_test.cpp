@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -64,6 +65,44 @@ TEST(SpriteAngle, IsTheRotationInDegreesClockwise) {
     EXPECT_DOUBLE_EQ(sprite_angle_deg(std::numbers::pi / 2), 90.0);
     EXPECT_DOUBLE_EQ(sprite_angle_deg(-std::numbers::pi / 2), 270.0);
     EXPECT_DOUBLE_EQ(sprite_angle_deg(0.0), 0.0);
+}
+
+struct ChangeCase {
+    std::string field;
+    std::function<void(ElementDisplay&)> change;
+};
+
+TEST(ElementDisplayEquality, EveryFieldCounts) {
+    ElementDisplay text_element;
+    text_element.kind = ELEMENT_KIND_STRING;
+    text_element.tokens = {100, 0, 0};
+    text_element.values = {1.0};
+    text_element.shows = StringShows{.text = "12", .size = {40, 10}, .font = "Arial", .chars = 3};
+    const auto string_shows = [](ElementDisplay& d) -> StringShows& { return std::get<StringShows>(d.shows); };
+    const std::vector<ChangeCase> cases = {
+        {"row", [](ElementDisplay& d) { d.row = "1.2"; }},
+        {"bitmap", [](ElementDisplay& d) { d.bitmap = 3; }},
+        {"position x", [](ElementDisplay& d) { d.position.x = 1; }},
+        {"reference y", [](ElementDisplay& d) { d.reference.y = 1; }},
+        {"image flags", [](ElementDisplay& d) { d.image_flags = 0x3; }},
+        {"visible", [](ElementDisplay& d) { d.visible = false; }},
+        {"dark", [](ElementDisplay& d) { d.dark = true; }},
+        {"a token", [](ElementDisplay& d) { d.tokens[1] = 101; }},
+        {"a value", [](ElementDisplay& d) { d.values[0] = 2.0; }},
+        {"what it shows, of another kind", [](ElementDisplay& d) { d.shows = NeedleShows{}; }},
+        {"the text", [&](ElementDisplay& d) { string_shows(d).text = "13"; }},
+        {"the text's size", [&](ElementDisplay& d) { string_shows(d).size.y = 11; }},
+        {"the highlight colour", [&](ElementDisplay& d) { string_shows(d).highlight_color = 0xff; }},
+        {"the font", [&](ElementDisplay& d) { string_shows(d).font = "Courier"; }},
+    };
+    for (const ChangeCase& c : cases) {
+        ElementDisplay changed = text_element;
+        EXPECT_EQ(changed, text_element) << c.field;
+        c.change(changed);
+        EXPECT_NE(changed, text_element) << c.field;
+    }
+    EXPECT_NE(ElementShows{SpriteShows{.texture_scale_y = 2.0}}, ElementShows{SpriteShows{}});
+    EXPECT_NE(ElementShows{IconShows{0}}, ElementShows{IconShows{}});
 }
 
 }  // namespace
