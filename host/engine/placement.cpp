@@ -317,7 +317,8 @@ void Placement::show_element(std::size_t index, const AxisValues& values) {
         }
         case ELEMENT_KIND_SLIDER: {
             const auto& slider = state.as<ELEMENT_SLIDER>();
-            display.shows = SliderShows{scaled_offset_px(values[0], slider.scale_x), scaled_offset_px(values[1], slider.scale_y)};
+            display.shows =
+                SliderShows{scaled_offset_px(values[0], slider.scale_x), scaled_offset_px(values[1], slider.scale_y)};
             break;
         }
         case ELEMENT_KIND_ICON: {
