@@ -8,7 +8,8 @@
 
 namespace panelhost::render {
 
-// Two hidden elements draw alike whatever else they hold.
+// Two hidden elements draw alike whatever else they hold. An element's row, tokens and
+// values reach no pixel: what it shows does.
 bool same_drawing(const ElementDisplay& a, const ElementDisplay& b);
 
 bool same_drawings(std::span<const ElementDisplay> a, std::span<const ElementDisplay> b);
