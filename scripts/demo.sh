@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The demo: panelhost draws velmora at a few airspeeds and, once the engine module is
-# built, a panel of all eleven engine gauges, still and through a short climb.
+# The demo: panelhost draws velmora at a few airspeeds and a panel of all eleven engine
+# gauges, still and through a short climb.
 #   ./scripts/demo.sh BUILD_OUT_DIR OUTPUT_DIR     (./scripts/demo.sh build/native/out out)
 set -euo pipefail
 if [ $# -ne 2 ]; then
@@ -23,11 +23,7 @@ for knots in 0 60 100 160 230; do
   echo "==> $out/$name"
 done
 
-if [ -f "$modules/Brisel_Engine.so" ]; then
-  "$panelhost" render "$demo/engine_panel.cfg" --tokens "$demo/engine_cruise.json" -o "$out/engine_panel.png"
-  echo "==> $out/engine_panel.png"
-  "$panelhost" run "$demo/engine_panel.cfg" "$demo/engine_climb.json" -o "$out/engine_climb" --frame-rate 2
-  echo "==> $out/engine_climb/ (frames, audio.wav, events.jsonl)"
-else
-  echo "==> no Brisel_Engine.so in $modules yet: the engine panel is left out"
-fi
+"$panelhost" render "$demo/engine_panel.cfg" --tokens "$demo/engine_cruise.json" -o "$out/engine_panel.png"
+echo "==> $out/engine_panel.png"
+"$panelhost" run "$demo/engine_panel.cfg" "$demo/engine_climb.json" -o "$out/engine_climb" --frame-rate 2
+echo "==> $out/engine_climb/ (frames, audio.wav, events.jsonl)"
