@@ -14,11 +14,13 @@
 struct PlatformResource {
     const unsigned char* bytes;
     std::uint32_t size;
+    void* loaded;  // what platform_free_resource lets go of
 };
 
-// Finds resource `id` of `type` ("BITMAP" or "WAVE") among the resources behind the
-// module handle the host passed. False when there is none.
 bool platform_find_resource(void* module, const char* type, std::uint32_t id, PlatformResource* found);
+
+// Lets go of a resource found above once its bytes have been copied.
+void platform_free_resource(PlatformResource* resource);
 
 // The host executable's file name without directory and extension, as a zero-ended
 // text in `name` (at most `room` bytes with the terminator). Returns its length.

@@ -19,7 +19,7 @@ if ((${#missing[@]})); then
   # wine32 runs the 32-bit .gau files in a Windows process for the Windows tests.
   dpkg --print-foreign-architectures | grep -qx i386 || $SUDO dpkg --add-architecture i386
   $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 else
   echo "==> build dependencies already installed"
 fi

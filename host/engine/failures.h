@@ -32,7 +32,6 @@ struct FailureEffect {
     bool at_rest = false;
     bool dark = false;
 
-    bool any() const { return frozen || hidden || at_rest || dark; }
 };
 
 // `rows` without the terminating row.

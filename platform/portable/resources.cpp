@@ -50,9 +50,12 @@ bool platform_find_resource(void* module, const char* type, std::uint32_t id, Pl
     for (std::uint32_t i = 0; i < directory->count; ++i) {
         const RESOURCE_ENTRY& entry = directory->entries[i];
         if (entry.id == id && std::strcmp(entry.type, type) == 0) {
-            *found = {entry.bytes, entry.size};
+            *found = {entry.bytes, entry.size, nullptr};
             return true;
         }
     }
     return false;
 }
+
+// The bytes live in the module itself, so there is nothing to let go of.
+void platform_free_resource(PlatformResource* resource) { *resource = {}; }

@@ -17,8 +17,13 @@ bool platform_find_resource(void* module, const char* type, std::uint32_t id, Pl
     if (loaded == nullptr) return false;
     const void* bytes = LockResource(loaded);
     if (bytes == nullptr) return false;
-    *found = {static_cast<const unsigned char*>(bytes), static_cast<std::uint32_t>(SizeofResource(instance, info))};
+    *found = {static_cast<const unsigned char*>(bytes), static_cast<std::uint32_t>(SizeofResource(instance, info)), loaded};
     return true;
+}
+
+void platform_free_resource(PlatformResource* resource) {
+    if (resource->loaded != nullptr) FreeResource(resource->loaded);
+    *resource = {};
 }
 
 std::size_t platform_host_program_name(char* name, std::size_t room) {

@@ -26,12 +26,13 @@ PlatformRiffChunk platform_chunk(const MMCKINFO& info) {
 }  // namespace
 
 PlatformMemoryFile* platform_memory_file_open(const void* bytes, std::uint32_t size) {
-    // Read only: the bytes are a resource's, which the file never writes.
+    // Opened as the callouts always have been: read-write with a buffer the file may
+    // grow; nothing writes to it, so the resource's bytes stay as they are.
     MMIOINFO info{};
     info.fccIOProc = FOURCC_MEM;
     info.pchBuffer = static_cast<HPSTR>(const_cast<void*>(bytes));
     info.cchBuffer = static_cast<LONG>(size);
-    return reinterpret_cast<PlatformMemoryFile*>(mmioOpenA(nullptr, &info, MMIO_READ));
+    return reinterpret_cast<PlatformMemoryFile*>(mmioOpenA(nullptr, &info, MMIO_READWRITE | MMIO_ALLOCBUF));
 }
 
 std::int32_t platform_memory_file_descend(PlatformMemoryFile* file, PlatformRiffChunk* chunk,
