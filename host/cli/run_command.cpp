@@ -272,12 +272,12 @@ VerbRun add_run_verb(CLI::App& app) {
         "updates_per_s: token tracks, mouse actions, failures and event mappings (docs/formats.md). Writes "
         "DIR/frames/windowNN_FFFFFF.png for every window, frame i showing the panel at (i + 1) / F s; DIR/audio.wav, "
         "what the sound device played; and DIR/events.jsonl, one JSON object a line for each key event, sound start, "
-        "mouse action and failure with its time (docs/rendering.md). DIR is replaced only when the run is complete.",
+        "mouse action and failure with its time (docs/rendering.md). DIR is replaced only when the run is complete, and only when it is empty or an earlier run's output.",
         "panelhost run examples/demo/engine_panel.cfg examples/demo/engine_climb.json -o climb --frame-rate 2");
     auto options = std::make_shared<RunOptions>();
     add_panel_options(*verb, *options);
     verb->add_option("SCENARIO", options->scenario, "The scenario (JSON)")->required()->type_name("");
-    verb->add_option("-o,--output", options->output, "The directory to write (replaced if it exists)")
+    verb->add_option("-o,--output", options->output, "The directory to write (an earlier run's is replaced)")
         ->required()
         ->type_name("DIR");
     verb->add_option("--frame-rate", options->frame_rate_hz, "Frames a second of simulated time (default 6)")

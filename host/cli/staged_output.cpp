@@ -1,45 +1,85 @@
 #include "host/cli/staged_output.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
 #include <unistd.h>
 
+#include "host/cli/input_error.h"
+
 namespace panelhost::cli {
 
 namespace {
 
-std::filesystem::path beside(const std::filesystem::path& path, const std::string& tag) {
+namespace fs = std::filesystem;
+
+fs::path beside(const fs::path& path, const std::string& tag) {
     return path.parent_path() / ("." + path.filename().string() + "." + tag + "-" + std::to_string(getpid()));
+}
+
+bool is_frame(const fs::directory_entry& entry) {
+    const std::string name = entry.path().filename().string();
+    return entry.symlink_status().type() == fs::file_type::regular && name.starts_with("window") &&
+           name.ends_with(".png");
+}
+
+// What a run writes, and nothing else: anything more may be someone's work.
+bool holds_only_run_output(const fs::path& directory) {
+    return std::ranges::all_of(fs::directory_iterator(directory), [](const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename().string();
+        const fs::file_type type = entry.symlink_status().type();
+        if (name == "frames" && type == fs::file_type::directory) {
+            return std::ranges::all_of(fs::directory_iterator(entry.path()), is_frame);
+        }
+        return (name == "audio.wav" || name == "events.jsonl") && type == fs::file_type::regular;
+    });
 }
 
 }  // namespace
 
-StagedOutput::StagedOutput(std::filesystem::path final_path, Kind kind)
-    : final_(std::filesystem::absolute(std::move(final_path))), staged_(beside(final_, "partial")), kind_(kind) {
-    if (!std::filesystem::is_directory(final_.parent_path())) {
+StagedOutput::StagedOutput(fs::path final_path, Kind kind)
+    : final_(fs::absolute(std::move(final_path))), staged_(beside(final_, "partial")), kind_(kind) {
+    if (!fs::is_directory(final_.parent_path())) {
         throw std::runtime_error(final_.parent_path().string() + ": no such directory for the output");
     }
-    std::filesystem::remove_all(staged_);
-    if (kind_ == Kind::directory) std::filesystem::create_directory(staged_);
+    check_replaceable();
+    fs::remove_all(staged_);
+    if (kind_ == Kind::directory) fs::create_directory(staged_);
 }
 
 StagedOutput::~StagedOutput() {
     if (committed_) return;
     std::error_code ignored;
-    std::filesystem::remove_all(staged_, ignored);
+    fs::remove_all(staged_, ignored);
+}
+
+void StagedOutput::check_replaceable() const {
+    const fs::file_status status = fs::status(final_);
+    if (!fs::exists(status)) return;
+    if (kind_ == Kind::file) {
+        if (fs::is_regular_file(status)) return;
+        throw InputError(final_.string() + ": exists and is not a file; not replaced");
+    }
+    if (!fs::is_directory(status)) throw InputError(final_.string() + ": exists and is not a directory; not replaced");
+    if (!holds_only_run_output(final_)) {
+        throw InputError(final_.string() +
+                         ": holds more than an earlier run's frames/, audio.wav and events.jsonl; not replaced");
+    }
 }
 
 void StagedOutput::commit() {
-    if (kind_ == Kind::directory && std::filesystem::exists(final_)) {
+    // Checked again: the output may have been put there while the command ran.
+    check_replaceable();
+    if (kind_ == Kind::directory && fs::exists(final_)) {
         // A directory cannot be renamed over a full one: move the old one aside first.
-        const std::filesystem::path old = beside(final_, "old");
-        std::filesystem::rename(final_, old);
-        std::filesystem::rename(staged_, final_);
-        std::filesystem::remove_all(old);
+        const fs::path old = beside(final_, "old");
+        fs::rename(final_, old);
+        fs::rename(staged_, final_);
+        fs::remove_all(old);
     } else {
-        std::filesystem::rename(staged_, final_);
+        fs::rename(staged_, final_);
     }
     committed_ = true;
 }

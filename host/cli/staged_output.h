@@ -11,7 +11,9 @@ public:
     enum class Kind { file, directory };
 
     // A directory is made at once; a file is the writer's to make. Throws
-    // std::runtime_error when the final place's directory does not exist.
+    // std::runtime_error when the final place's directory does not exist, and InputError
+    // when what is at the final place is not the kind's to replace: a file replaces only
+    // a file; a directory only an empty one or an earlier run's output.
     StagedOutput(std::filesystem::path final_path, Kind kind);
     // Removes the temporary output unless committed.
     ~StagedOutput();
@@ -20,10 +22,13 @@ public:
 
     // Where to write.
     const std::filesystem::path& path() const { return staged_; }
-    // Moves the output to its final place, replacing what was there.
+    // Moves the output to its final place, replacing what was there; throws as the
+    // constructor does when that is no longer replaceable.
     void commit();
 
 private:
+    void check_replaceable() const;
+
     std::filesystem::path final_;
     std::filesystem::path staged_;
     Kind kind_;

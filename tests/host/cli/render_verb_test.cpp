@@ -39,6 +39,26 @@ INSTANTIATE_TEST_SUITE_P(Tokens, RenderVerb,
                          ::testing::Values(TokenFile{"tokens.json", "{\"900\": 90}", 29, 20},
                                            TokenFile{"tokens.csv", "time_s,900\n0,180\n10,0\n", 20, 29}));
 
+using RenderOutput = ProgramTest;
+
+TEST_F(RenderOutput, ReplacesAFileButNotADirectory) {
+    write_file(in("panel.cfg"), DIAL_PANEL);
+    write_file(out("dial.png"), "an older picture");
+    const ProgramRun over_file = panelhost({"render", in("panel.cfg"), "-o", out("dial.png")});
+    ASSERT_EQ(over_file.exit_code, 0) << over_file.err;
+    EXPECT_EQ(PngFile(out("dial.png")).pixel(20, 20 - 5), WHITE);
+
+    fs::create_directories(out("pictures"));
+    write_file(out("pictures") / "kept.png", "kept");
+    const ProgramRun over_directory = panelhost({"render", in("panel.cfg"), "-o", out("pictures")});
+    EXPECT_EQ(over_directory.exit_code, 2);
+    EXPECT_NE(over_directory.err.find(out("pictures").string() + ": exists and is not a file; not replaced"),
+              std::string::npos)
+        << over_directory.err;
+    EXPECT_EQ(read_file(out("pictures") / "kept.png"), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(out("")), fs::directory_iterator()), 2) << "no leftovers";
+}
+
 using ModuleSearch = ProgramTest;
 
 TEST_F(ModuleSearch, GivenDirectoriesComeBeforeTheConfigurationsAndPanelhosts) {

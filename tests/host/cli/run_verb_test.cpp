@@ -93,16 +93,87 @@ TEST_F(RunVerb, WritesFramesAudioAndEventsForItsDuration) {
     EXPECT_EQ(std::distance(fs::directory_iterator(out("")), fs::directory_iterator()), 1);  // no leftovers
 }
 
+std::size_t frame_count(const fs::path& run) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(run / "frames"), fs::directory_iterator()));
+}
+
 TEST_F(RunVerb, ReplacesAnEarlierRunsDirectory) {
+    write_file(in("panel.cfg"), DIAL_PANEL);
+    write_file(in("short.json"), "{\"duration_s\": 1}");
+    write_file(in("long.json"), "{\"duration_s\": 3}");
+    const ProgramRun first = panelhost({"run", in("panel.cfg"), in("long.json"), "-o", out("run"), "--frame-rate", "1"});
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    ASSERT_EQ(frame_count(out("run")), 3u);
+    const ProgramRun again = panelhost({"run", in("panel.cfg"), in("short.json"), "-o", out("run"), "--frame-rate", "1"});
+    ASSERT_EQ(again.exit_code, 0) << again.err;
+    EXPECT_EQ(frame_count(out("run")), 1u) << "no frames of the earlier run are left";
+    EXPECT_TRUE(fs::exists(out("run") / "events.jsonl"));
+}
+
+TEST_F(RunVerb, ReplacesAnEmptyDirectory) {
     write_file(in("panel.cfg"), DIAL_PANEL);
     write_file(in("scenario.json"), "{\"duration_s\": 1}");
     fs::create_directories(out("run"));
-    write_file(out("run") / "stale.txt", "from before");
     const ProgramRun run = panelhost({"run", in("panel.cfg"), in("scenario.json"), "-o", out("run")});
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_FALSE(fs::exists(out("run") / "stale.txt"));
     EXPECT_TRUE(fs::exists(out("run") / "events.jsonl"));
 }
+
+// What is at -o before the run: a directory's files, a name ending in "/" being a directory.
+struct KeptOutput {
+    const char* label;
+    std::vector<std::string> files;
+    const char* message;
+};
+
+class RunKeepsOutput : public ProgramTest, public ::testing::WithParamInterface<KeptOutput> {};
+
+TEST_P(RunKeepsOutput, RefusesToReplaceWhatIsNotAnEarlierRun) {
+    write_file(in("panel.cfg"), DIAL_PANEL);
+    write_file(in("scenario.json"), "{\"duration_s\": 1}");
+    const fs::path target = out("run");
+    if (GetParam().files.empty()) {
+        write_file(target, "notes");
+    } else {
+        fs::create_directories(target);
+    }
+    for (const std::string& name : GetParam().files) {
+        if (name.ends_with('/')) {
+            fs::create_directories(target / name);
+        } else {
+            write_file(target / name, "kept: " + name);
+        }
+    }
+    const ProgramRun run = panelhost({"run", in("panel.cfg"), in("scenario.json"), "-o", target});
+    EXPECT_EQ(run.exit_code, 2) << run.err;
+    EXPECT_NE(run.err.find("panelhost run: " + target.string() + ": " + GetParam().message), std::string::npos)
+        << run.err;
+    if (GetParam().files.empty()) {
+        EXPECT_EQ(read_file(target), "notes");
+    } else {
+        for (const std::string& name : GetParam().files) {
+            if (name.ends_with('/')) {
+                EXPECT_TRUE(fs::is_directory(target / name)) << name;
+            } else {
+                EXPECT_EQ(read_file(target / name), "kept: " + name);
+            }
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(out("")), fs::directory_iterator()), 1) << "no leftovers";
+}
+
+constexpr const char* NOT_A_RUN = "holds more than an earlier run's frames/, audio.wav and events.jsonl; not replaced";
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, RunKeepsOutput,
+    ::testing::Values(KeptOutput{"file", {}, "exists and is not a directory; not replaced"},
+                      KeptOutput{"other_file", {"events.jsonl", "thesis.tex"}, NOT_A_RUN},
+                      KeptOutput{"other_directory", {"frames/", "src/"}, NOT_A_RUN},
+                      KeptOutput{"other_file_among_frames", {"frames/", "frames/window00_000000.png", "frames/notes.txt"},
+                                 NOT_A_RUN},
+                      KeptOutput{"directory_named_as_a_run_file", {"audio.wav/", "audio.wav/take1.wav"}, NOT_A_RUN},
+                      KeptOutput{"file_named_frames", {"frames"}, NOT_A_RUN}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace panelhost::cli
