@@ -167,6 +167,10 @@ private:
         std::string_view module = trim(fields[0].substr(0, bang));
         std::string_view gauge_name = trim(fields[0].substr(bang + 1));
         if (module.empty() || gauge_name.empty()) fail(context + std::string(gauge_line_form));
+        // The module name becomes a file name: a path in it would load a library from anywhere.
+        if (module.find_first_of("/\\") != std::string_view::npos || module.find("..") != std::string_view::npos) {
+            fail(context + "module name '" + std::string(module) + "': expected a name without '/', '\\' or '..'");
+        }
         window_->gauges.push_back({
             .number = number,
             .line = line_,

@@ -61,6 +61,16 @@ TEST_F(RenderOutput, ReplacesAFileButNotADirectory) {
 
 using ModuleSearch = ProgramTest;
 
+TEST_F(ModuleSearch, AModuleNamedByAPathIsNotLoaded) {
+    fs::copy_file(RENDER_TEST_GAUGES, out("elsewhere.so"));
+    write_file(in("panel.cfg"), "[Window00]\nsize=40,40\ngauge00=../out/elsewhere!Needle_Dial, 0, 0\n");
+    const ProgramRun run = panelhost({"render", in("panel.cfg"), "-o", out("dial.png")});
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_NE(run.err.find(in("panel.cfg").string() + ":3: gauge00: module name '../out/elsewhere'"), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(out("dial.png")));
+}
+
 TEST_F(ModuleSearch, GivenDirectoriesComeBeforeTheConfigurationsAndPanelhosts) {
     fs::create_directories(in("modules"));
     fs::copy_file(RENDER_TEST_GAUGES, in("modules") / "moved_gauges.so");
