@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "host/engine/module_error.h"
 #include "host/formats/format_error.h"
@@ -12,16 +13,32 @@ namespace panelhost::cli {
 
 namespace {
 
-int proportional(int known_px, int known_background_px, int other_background_px) {
+double proportional(int known_px, int known_background_px, int other_background_px) {
     if (known_background_px <= 0) return other_background_px;
-    return static_cast<int>(std::lround(static_cast<double>(known_px) * other_background_px / known_background_px));
+    return std::round(static_cast<double>(known_px) * other_background_px / known_background_px);
 }
 
+// Bounded like a size the panel file gives, so that no window outgrows memory: a side
+// scaled from the other, or a background, can be larger than any given one.
 PIXPOINT placed_size(const formats::GaugePlacement& gauge, PIXPOINT background) {
-    if (gauge.width_px && gauge.height_px) return {*gauge.width_px, *gauge.height_px};
-    if (gauge.width_px) return {*gauge.width_px, proportional(*gauge.width_px, background.x, background.y)};
-    if (gauge.height_px) return {proportional(*gauge.height_px, background.y, background.x), *gauge.height_px};
-    return background;
+    double width_px = background.x;
+    double height_px = background.y;
+    if (gauge.width_px && gauge.height_px) {
+        width_px = *gauge.width_px;
+        height_px = *gauge.height_px;
+    } else if (gauge.width_px) {
+        width_px = *gauge.width_px;
+        height_px = proportional(*gauge.width_px, background.x, background.y);
+    } else if (gauge.height_px) {
+        width_px = proportional(*gauge.height_px, background.y, background.x);
+        height_px = *gauge.height_px;
+    }
+    if (width_px > formats::max_extent_px || height_px > formats::max_extent_px) {
+        throw std::invalid_argument("the gauge's size would be " + std::to_string(std::llround(width_px)) + " x " +
+                                    std::to_string(std::llround(height_px)) + " pixels; at most " +
+                                    std::to_string(formats::max_extent_px) + " a side");
+    }
+    return {static_cast<int>(width_px), static_cast<int>(height_px)};
 }
 
 }  // namespace
@@ -81,7 +98,17 @@ PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, co
         }
         placed.gauges.push_back({gauge.number, id});
     }
-    placed.size_px = window.size_px ? PIXPOINT{window.size_px->width_px, window.size_px->height_px} : reach;
+    if (window.size_px) {
+        placed.size_px = {window.size_px->width_px, window.size_px->height_px};
+    } else if (reach.x > formats::max_extent_px || reach.y > formats::max_extent_px) {
+        throw formats::FormatError(config.file, window.line,
+                                   "[Window" + std::to_string(window.number) + "]: its gauges reach " +
+                                       std::to_string(reach.x) + " x " + std::to_string(reach.y) +
+                                       " pixels; give a size of at most " + std::to_string(formats::max_extent_px) +
+                                       " a side");
+    } else {
+        placed.size_px = reach;
+    }
     return placed;
 }
 

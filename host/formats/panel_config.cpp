@@ -132,8 +132,10 @@ private:
             width = parse_integer<int>(fields[0]);
             height = parse_integer<int>(fields[1]);
         }
-        if (!width || !height || *width < 1 || *height < 1) {
-            fail(std::string(key) + ": expected 'W,H' with positive integers, got '" + std::string(value) + "'");
+        const auto in_range = [](std::optional<int> side) { return side && *side >= 1 && *side <= max_extent_px; };
+        if (!in_range(width) || !in_range(height)) {
+            fail(std::string(key) + ": expected 'W,H' with integers from 1 to " + std::to_string(max_extent_px) +
+                 ", got '" + std::string(value) + "'");
         }
         return {*width, *height};
     }
@@ -186,7 +188,10 @@ private:
 
     int coordinate(const std::string& context, std::string_view name, std::string_view field) const {
         std::optional<int> value = parse_integer<int>(field);
-        if (!value) fail(context + std::string(name) + ": expected an integer, got '" + std::string(field) + "'");
+        if (!value || *value < -max_coordinate_px || *value > max_coordinate_px) {
+            fail(context + std::string(name) + ": expected an integer from " + std::to_string(-max_coordinate_px) +
+                 " to " + std::to_string(max_coordinate_px) + ", got '" + std::string(field) + "'");
+        }
         return *value;
     }
 
@@ -195,8 +200,9 @@ private:
                                        std::string_view field) const {
         if (field.empty()) return std::nullopt;
         std::optional<int> value = parse_integer<int>(field);
-        if (!value || *value < 1) {
-            fail(context + std::string(name) + ": expected a positive integer, got '" + std::string(field) + "'");
+        if (!value || *value < 1 || *value > max_extent_px) {
+            fail(context + std::string(name) + ": expected an integer from 1 to " + std::to_string(max_extent_px) +
+                 ", got '" + std::string(field) + "'");
         }
         return value;
     }

@@ -11,6 +11,11 @@
 
 namespace panelhost::formats {
 
+// Bounds of what a panel file places, in pixels, so that sums of them fit an int and a
+// window's pixels fit in memory.
+constexpr int max_coordinate_px = 32767;  // either way from 0
+constexpr int max_extent_px = 16384;      // a side of a window or a gauge
+
 struct PixelSize {
     int width_px;
     int height_px;
