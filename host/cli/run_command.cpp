@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "host/cli/input_error.h"
 #include "host/cli/json_output.h"
 #include "host/cli/panel_setup.h"
 #include "host/cli/staged_output.h"
@@ -31,6 +32,8 @@ namespace {
 
 // Times within this of one another are the same instant of the simulated clock.
 constexpr double SAME_INSTANT_S = 1e-9;
+// duration_s x F at most: each frame is a PNG file of every window.
+constexpr double MAX_FRAMES = 1e6;
 
 struct RunOptions : PanelOptions {
     std::string scenario;
@@ -42,7 +45,8 @@ struct RunOptions : PanelOptions {
 // the scenario's times in the last bits.
 double logged_s(double time_s) { return std::round(time_s * 1e9) / 1e9; }
 
-// How many ticks of a clock at `rate_hz` fall in (0, duration_s].
+// How many ticks of a clock at `rate_hz` fall in (0, duration_s]; the scenario and the
+// frame rate are bounded so that this fits.
 long whole_periods(double duration_s, double rate_hz) {
     return static_cast<long>(std::floor(duration_s * rate_hz + SAME_INSTANT_S));
 }
@@ -256,6 +260,10 @@ private:
 int run_scenario(const RunOptions& options) {
     const formats::PanelConfig config = formats::read_panel_config(options.panel);
     formats::Scenario scenario = formats::read_scenario(options.scenario);
+    if (const double frames = scenario.duration_s * options.frame_rate_hz; frames > MAX_FRAMES) {
+        throw InputError(options.scenario + ": duration_s x --frame-rate is " + Json(frames).dump() +
+                         " frames; at most " + Json(MAX_FRAMES).dump());
+    }
     StagedOutput output(options.output, StagedOutput::Kind::directory);
     ScenarioRun run(options, config, std::move(scenario), output.path());
     run.run();

@@ -56,6 +56,11 @@ public:
             .event_mappings = {},
             .actions = {},
         };
+        if (const double updates = scenario.duration_s * scenario.updates_per_s; updates > max_updates) {
+            fail(root / (document_.contains("updates_per_s") ? "updates_per_s" : "duration_s"),
+                 "expected at most " + json(max_updates).dump() + " updates (duration_s x updates_per_s), got " +
+                     json(updates).dump());
+        }
         if (const json* tracks = member(document_, "tracks")) {
             // A relative track path starts from the scenario's folder, not the working folder.
             scenario.tracks = read_token_tracks(file_.parent_path() / string_value(*tracks, root / "tracks"));

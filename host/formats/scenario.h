@@ -59,6 +59,8 @@ struct EventMapping {
 };
 
 constexpr double default_updates_per_s = 18;
+// duration_s x updates_per_s at most: a run's length in updates, bounded like its frames.
+constexpr double max_updates = 1e7;
 
 struct Scenario {
     double duration_s;
