@@ -118,10 +118,11 @@ public:
         check_log();
     }
 
-    // The engine's clock reads k / rate s after k updates. At each reading the actions
-    // due by then act; then the tokens take their values for the next reading and the
-    // engine updates to it. Frame i shows time (i + 1) / F s: the last update at or
-    // before it.
+    // The engine's clock reads k / rate s after k updates. At each reading the frames of
+    // times from it to the next reading are drawn, as the updates so far left the panel;
+    // then the actions due by then act, the tokens take their values for the next reading
+    // and the engine updates to it. Frame i shows time (i + 1) / F s, so a run shorter
+    // than one update still has its frames, all of reading 0.
     void run() {
         const double rate_hz = scenario_.updates_per_s;
         const long updates = whole_periods(scenario_.duration_s, rate_hz);
@@ -131,23 +132,22 @@ public:
         double acted_until_s = -std::numeric_limits<double>::infinity();
         for (long update = 0;; ++update) {
             const double now_s = static_cast<double>(update) / rate_hz;
+            const double next_s = static_cast<double>(update + 1) / rate_hz;
+            for (; frame < frames; ++frame) {
+                const double frame_s = static_cast<double>(frame + 1) / options_.frame_rate_hz;
+                if (update < updates && frame_s >= next_s - SAME_INSTANT_S) break;
+                write_frames(frame);
+            }
             for (const formats::TimedAction& action : scenario_.actions_due(acted_until_s, now_s)) apply(action);
             acted_until_s = now_s;
             log_key_events();
             if (update == updates) break;
 
-            const double next_s = static_cast<double>(update + 1) / rate_hz;
             set_tokens(engine_.tokens(), scenario_.values_at(next_s));
             engine_.update();
             log_key_events();
             for (const SoundStart& start : engine_.take_sound_starts()) {
                 write({{"time_s", logged_s(start.time_s)}, {"kind", "sound_start"}, {"resource", start.resource_id}});
-            }
-            const double following_s = static_cast<double>(update + 2) / rate_hz;
-            for (; frame < frames; ++frame) {
-                const double frame_s = static_cast<double>(frame + 1) / options_.frame_rate_hz;
-                if (update + 1 < updates && frame_s >= following_s - SAME_INSTANT_S) break;
-                write_frames(frame);
             }
             progress.show(next_s);
         }

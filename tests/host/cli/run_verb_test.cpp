@@ -1,6 +1,7 @@
 // `panelhost run` as a user runs it: the frames, sound and events it writes over a
 // scenario, and the directory it replaces.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -109,6 +110,40 @@ TEST_F(RunVerb, ReplacesAnEarlierRunsDirectory) {
     EXPECT_EQ(frame_count(out("run")), 1u) << "no frames of the earlier run are left";
     EXPECT_TRUE(fs::exists(out("run") / "events.jsonl"));
 }
+
+struct RunLength {
+    const char* label;
+    const char* scenario;
+    const char* frame_rate;
+    std::size_t frames;  // floor(duration_s x frame rate)
+};
+
+class RunFrames : public ProgramTest, public ::testing::WithParamInterface<RunLength> {};
+
+TEST_P(RunFrames, ARunOfDSecondsHasFloorOfDTimesFFrames) {
+    write_file(in("panel.cfg"), DIAL_PANEL);
+    write_file(in("scenario.json"), GetParam().scenario);
+    const ProgramRun run = panelhost(
+        {"run", in("panel.cfg"), in("scenario.json"), "-o", out("run"), "--frame-rate", GetParam().frame_rate});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    ASSERT_EQ(frame_count(out("run")), GetParam().frames);
+    char last[32];
+    std::snprintf(last, sizeof last, "window00_%06zu.png", GetParam().frames - 1);
+    const PngFile frame(out("run") / "frames" / last);
+    ASSERT_TRUE(frame.read()) << last;
+    EXPECT_EQ(frame.width(), 40);
+    EXPECT_EQ(frame.pixel(5, 20), BLUE) << "the dial's face";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, RunFrames,
+    ::testing::Values(RunLength{"shorter_than_one_update", R"({"duration_s": 0.05})", "100", 5},
+                      RunLength{"no_update_at_all", R"({"duration_s": 0.5, "updates_per_s": 1})", "3", 1},
+                      RunLength{"one_update", R"({"duration_s": 0.25, "updates_per_s": 4})", "20", 5},
+                      RunLength{"frames_between_updates", R"({"duration_s": 1})", "6", 6},
+                      RunLength{"frame_rate_above_the_update_rate", R"({"duration_s": 0.5, "updates_per_s": 2})",
+                                "30", 15}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(RunVerb, ReplacesAnEmptyDirectory) {
     write_file(in("panel.cfg"), DIAL_PANEL);
