@@ -29,6 +29,10 @@ int exit_code_of_current_exception(std::string& message) {
         const bool bad_input =
             is_one_of<InputError, formats::FormatError, ModuleError, RequestError, nlohmann::json::exception>(error);
         return bad_input ? 2 : 1;
+    } catch (...) {
+        // Rethrown from here it would end the program without a word.
+        message = "failed with an exception that is not a std::exception";
+        return 1;
     }
 }
 

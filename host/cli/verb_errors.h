@@ -7,7 +7,8 @@
 namespace panelhost::cli {
 
 // Runs `body`; a bad input (InputError, formats::FormatError, ModuleError, RequestError,
-// a JSON fault) prints "panelhost VERB: message" and gives 2, any other failure gives 1.
+// a JSON fault) prints "panelhost VERB: message" and gives 2, any other failure, whatever
+// was thrown, gives 1.
 int run_reporting_errors(const std::string& verb, const std::function<int()>& body);
 
 // The exit code that run_reporting_errors gives for the exception in flight.
