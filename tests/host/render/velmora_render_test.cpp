@@ -38,9 +38,8 @@ protected:
     void SetUp() override {
         const DecodedBitmap* needle = engine.load(VELMORA_MODULE).bitmap(NEEDLE_BITMAP);
         ASSERT_NE(needle, nullptr);
-        if (std::ranges::none_of(needle->argb, [](std::uint32_t p) { return is_pointer_white(p); })) {
-            GTEST_SKIP() << "velmora's needle bitmap has no white pointer yet (placeholder art)";
-        }
+        ASSERT_TRUE(std::ranges::any_of(needle->argb, [](std::uint32_t p) { return is_pointer_white(p); }))
+            << "velmora's needle bitmap has no white pointer";
         engine.place({.id = "velmora", .module = "velmora", .gauge = "velmora"});
     }
 
