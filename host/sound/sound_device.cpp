@@ -48,49 +48,51 @@ PlatformSoundDevice::BufferId SoundDevice::create_buffer(const PlatformWaveForma
     return id;
 }
 
-std::span<unsigned char> SoundDevice::buffer_bytes(BufferId id) { return buffer(id).bytes; }
+std::span<unsigned char> SoundDevice::buffer_bytes(BufferId id) {
+    Buffer* found = buffer(id);
+    return found == nullptr ? std::span<unsigned char>{} : std::span<unsigned char>(found->bytes);
+}
 
 void SoundDevice::buffer_written(BufferId id) {
-    Buffer& written = buffer(id);
-    written.resource_id = resources_.resource_id_of(written.bytes);
+    if (Buffer* written = buffer(id)) written->resource_id = resources_.resource_id_of(written->bytes);
 }
 
 void SoundDevice::set_position(BufferId id, std::uint32_t position_bytes) {
-    Buffer& moved = buffer(id);
-    moved.anchor_frame = position_bytes / moved.pcm().block_align();
-    moved.anchor_s = now_s_;
+    Buffer* moved = buffer(id);
+    if (moved == nullptr) return;
+    moved->anchor_frame = position_bytes / moved->pcm().block_align();
+    moved->anchor_s = now_s_;
 }
 
 void SoundDevice::set_volume(BufferId id, std::int32_t volume_millibels) {
-    buffer(id).gain = gain_of_volume(volume_millibels);
+    if (Buffer* changed = buffer(id)) changed->gain = gain_of_volume(volume_millibels);
 }
 
 void SoundDevice::play(BufferId id, bool looping) {
-    Buffer& started = buffer(id);
-    started.looping = looping;
-    if (started.playing) return;
-    started.playing = true;
-    started.anchor_s = now_s_;
-    starts_.push_back({now_s_, started.resource_id});
+    Buffer* started = buffer(id);
+    if (started == nullptr) return;
+    started->looping = looping;
+    if (started->playing) return;
+    started->playing = true;
+    started->anchor_s = now_s_;
+    starts_.push_back({now_s_, started->resource_id});
 }
 
-bool SoundDevice::is_playing(BufferId id) const { return buffer(id).playing; }
-
-void SoundDevice::release_buffer(BufferId id) {
-    [[maybe_unused]] const auto erased = buffers_.erase(id);
-    assert(erased == 1);
+bool SoundDevice::is_playing(BufferId id) const {
+    const Buffer* found = buffer(id);
+    return found != nullptr && found->playing;
 }
 
-SoundDevice::Buffer& SoundDevice::buffer(BufferId id) {
+void SoundDevice::release_buffer(BufferId id) { buffers_.erase(id); }
+
+SoundDevice::Buffer* SoundDevice::buffer(BufferId id) {
     const auto found = buffers_.find(id);
-    assert(found != buffers_.end());
-    return found->second;
+    return found == buffers_.end() ? nullptr : &found->second;
 }
 
-const SoundDevice::Buffer& SoundDevice::buffer(BufferId id) const {
+const SoundDevice::Buffer* SoundDevice::buffer(BufferId id) const {
     const auto found = buffers_.find(id);
-    assert(found != buffers_.end());
-    return found->second;
+    return found == buffers_.end() ? nullptr : &found->second;
 }
 
 void SoundDevice::mix_until(double end_s) {

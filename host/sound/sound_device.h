@@ -58,6 +58,7 @@ public:
     void write_wav(const std::filesystem::path& path) const;
 
     BufferId create_buffer(const PlatformWaveFormat& format, std::uint32_t size_bytes) override;
+    // Of an unknown or released buffer: no bytes, not playing, and the other calls change nothing.
     std::span<unsigned char> buffer_bytes(BufferId buffer) override;
     void buffer_written(BufferId buffer) override;
     void set_position(BufferId buffer, std::uint32_t position_bytes) override;
@@ -83,8 +84,10 @@ private:
         PcmView pcm() const { return {bytes, channels, bits_per_sample}; }
     };
 
-    Buffer& buffer(BufferId id);
-    const Buffer& buffer(BufferId id) const;
+    // None for an id the device never made or has released: every call on one does
+    // nothing, so that a stray id cannot reach another buffer or freed memory.
+    Buffer* buffer(BufferId id);
+    const Buffer* buffer(BufferId id) const;
     void mix_until(double end_s);
     void stop_finished(double at_s);
 

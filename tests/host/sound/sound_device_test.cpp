@@ -276,4 +276,28 @@ TEST_F(SoundDeviceTest, TheWholeRunIsWrittenAsOneWavFile) {
     std::filesystem::remove(path);
 }
 
+// The platform calls check their handles, but a device that took a stray id on trust
+// would write into another buffer or freed memory in a release build.
+TEST(SoundDeviceIds, AnUnknownOrReleasedBufferIsNeitherFoundNorChanged) {
+    panelhost::SoundDevice device;
+    const auto kept = device.create_buffer(sound_test::callout_format(), 1000);
+    const auto released = device.create_buffer(sound_test::callout_format(), 1000);
+    device.release_buffer(released);
+    for (const auto stray : {PlatformSoundDevice::BufferId{0}, released, kept + 100}) {
+        SCOPED_TRACE(stray);
+        EXPECT_TRUE(device.buffer_bytes(stray).empty());
+        device.buffer_written(stray);
+        device.set_position(stray, 10);
+        device.set_volume(stray, -1000);
+        device.play(stray, true);
+        EXPECT_FALSE(device.is_playing(stray));
+        device.release_buffer(stray);
+    }
+    EXPECT_TRUE(device.take_starts().empty()) << "nothing started";
+    EXPECT_EQ(device.buffer_bytes(kept).size(), 1000u) << "the buffer it made is untouched";
+    EXPECT_FALSE(device.is_playing(kept));
+    device.play(kept, false);
+    EXPECT_TRUE(device.is_playing(kept));
+}
+
 }  // namespace
