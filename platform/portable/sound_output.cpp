@@ -98,7 +98,10 @@ std::int32_t platform_sound_buffer_lock(PlatformSoundBuffer* buffer, std::uint32
     const std::uint32_t to_end = buffer->size_bytes - offset;
     // A range that runs past the end goes on from the start, in a second part.
     if (bytes > to_end && (part_2 == nullptr || part_2_bytes == nullptr)) return SOUND_INVALID_PARAMETER;
-    unsigned char* data = buffer->device->buffer_bytes(buffer->id).data();
+    const std::span<unsigned char> held = buffer->device->buffer_bytes(buffer->id);
+    // A buffer the device no longer holds has nothing to lock.
+    if (held.size() < buffer->size_bytes) return SOUND_INVALID_PARAMETER;
+    unsigned char* data = held.data();
     *part_1 = data + offset;
     *part_1_bytes = bytes > to_end ? to_end : bytes;
     if (part_2 != nullptr && part_2_bytes != nullptr) {
