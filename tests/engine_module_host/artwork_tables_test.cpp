@@ -3,14 +3,13 @@
 // modules store, as panelhost dump reads them.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "tests/engine_module_host/engine_eval.h"
 
 #include "tools/artgen/engine_tables.h"
 #include "tools/artgen/velmora_tables.h"
@@ -18,23 +17,9 @@
 namespace {
 
 using Json = nlohmann::json;
+using engine_host::dump;
 using artgen::CalibrationRow;
 using artgen::PixelPoint;
-
-Json dump(const std::string& module) {
-    const std::string command = std::string(PANELHOST) + " dump " + module;
-    FILE* out = popen(command.c_str(), "r");
-    if (out == nullptr) {
-        ADD_FAILURE() << "cannot run " << command;
-        return Json::object();
-    }
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
-    const int status = pclose(out);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    return Json::parse(text);
-}
 
 const Json& element(const Json& module, const std::string& gauge, const std::string& row) {
     static const Json missing = Json::object();

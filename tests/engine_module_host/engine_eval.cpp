@@ -1,6 +1,9 @@
 #include "tests/engine_module_host/engine_eval.h"
 
+#include <sys/wait.h>
+
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <sstream>
 
@@ -44,6 +47,21 @@ std::string update(int count) { return Json{{"command", "update"}, {"count", cou
 std::string failure(int key, bool on) { return Json{{"command", "failure"}, {"key", key}, {"on", on}}.dump(); }
 
 std::string report() { return Json{{"command", "report"}}.dump(); }
+
+Json dump(const std::string& module) {
+    const std::string command = std::string(PANELHOST) + " dump " + module;
+    FILE* out = popen(command.c_str(), "r");
+    if (out == nullptr) {
+        ADD_FAILURE() << "cannot run " << command;
+        return Json::object();
+    }
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
+    const int status = pclose(out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    return Json::parse(text);
+}
 
 std::vector<Json> run(const std::vector<std::string>& lines) {
     std::string script;

@@ -31,6 +31,9 @@ double along_deg(Pixel pivot, Pixel from, Pixel to, double fraction);
 // Two angles name the same direction, to within 1e-9 degrees.
 ::testing::AssertionResult same_direction(double actual_deg, double expected_deg);
 
+// The module as `panelhost dump` describes it, run as a program.
+Json dump(const std::string& module);
+
 // Script lines.
 std::string load_engine();
 std::string place(const std::string& id, const std::string& gauge, std::optional<std::string> parameters = {});

@@ -4,9 +4,6 @@
 // Calibration rows are held elsewhere and left out here.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -15,24 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/engine_module_host/engine_eval.h"
+
 namespace {
 
 using Json = nlohmann::json;
-
-Json dump(const std::string& module) {
-    const std::string command = std::string(PANELHOST) + " dump " + module;
-    FILE* out = popen(command.c_str(), "r");
-    if (out == nullptr) {
-        ADD_FAILURE() << "cannot run " << command;
-        return Json::object();
-    }
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
-    const int status = pclose(out);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    return Json::parse(text);
-}
+using engine_host::dump;
 
 struct Point {
     int x;
