@@ -2,9 +2,11 @@
 //
 // Reads token 61 (indicated airspeed, knots) through its needle and its readout.
 // Sends no key events, keeps no state, calls no host service of its own.
+#include <array>
 #include <cmath>
 #include <cstdio>
 
+#include "airspeed_module/velmora.h"
 #include "frame/gauge_declare.h"
 #include "resources/velmora/velmora_bitmaps.h"
 
@@ -25,7 +27,7 @@ struct VelmoraRecords {
     ELEMENT_STRING readout;         // row 1.1.1
     frame::ElementList<1> readout_next;
     ELEMENT_NEEDLE needle;          // row 1.1.1.1
-    NONLINEARITY speed_table[11];
+    std::array<NONLINEARITY, 11> speed_table;
 };
 
 constexpr VelmoraRecords velmora_records(VelmoraRecords& self) {
@@ -41,30 +43,17 @@ constexpr VelmoraRecords velmora_records(VelmoraRecords& self) {
             .next = self.overlay_next.entries}),
         .overlay_next = frame::list(self.readout),
         .readout = frame::string(self.header, {
-            .position = {110, 188}, .tokens = {TOKEN_AIRSPEED, 0, 1},
+            .position = VELMORA_READOUT_POSITION, .tokens = {TOKEN_AIRSPEED, 0, 1},
             .callback_610 = velmora_readout_text,
-            .size = {81, 40}, .text_color = 0xffffff, .background_color = 0x5c5c5c,
+            .size = VELMORA_READOUT_SIZE, .text_color = 0xffffff, .background_color = 0x5c5c5c,
             .font = "Courier New", .chars = 3, .image_flags = 0x6,
             .next = self.readout_next.entries}),
         .readout_next = frame::list(self.needle),
         .needle = frame::needle(self.header, {
-            .bitmap = BITMAP_VELMORA_NEEDLE, .position = {151, 151}, .reference = {33, 5},
+            .bitmap = BITMAP_VELMORA_NEEDLE, .position = VELMORA_NEEDLE_POSITION, .reference = VELMORA_NEEDLE_REFERENCE,
             .token = TOKEN_AIRSPEED, .callback_610 = velmora_needle_limit,
             .table = self.speed_table, .max_degrees_per_tick = 6, .image_flags = 0x4003}),
-        // Speed table: point about the pivot (151, 151) -> knots.
-        .speed_table = {
-            frame::row(151,  18,   0),   //   0.0 deg
-            frame::row(211,  59,  40),   //  33.1 deg
-            frame::row(247,  80,  60),   //  53.5 deg
-            frame::row(267, 121,  80),   //  75.5 deg
-            frame::row(271, 174, 100),   // 100.9 deg
-            frame::row(250, 224, 120),   // 126.4 deg
-            frame::row(198, 264, 140),   // 157.4 deg
-            frame::row(132, 274, 160),   // 188.8 deg
-            frame::row( 44, 220, 180),   // 237.2 deg
-            frame::row( 27, 149, 200),   // 270.9 deg
-            frame::row( 80,  60, 260),   // 322.0 deg
-        },
+        .speed_table = VELMORA_SPEED_TABLE,
     };
 }
 

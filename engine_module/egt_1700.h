@@ -22,6 +22,18 @@ struct Egt1700Variant {
 inline constexpr Egt1700Variant EGT_1700_NS = {.name = "EGT_1700_Indicator_NS", .bezel_bitmap = BITMAP_EGT_1700_BEZEL_NS};
 inline constexpr Egt1700Variant EGT_1700_WS = {.name = "EGT_1700_Indicator_WS", .bezel_bitmap = BITMAP_EGT_1700_BEZEL_WS};
 
+inline constexpr PIXPOINT EGT_1700_NEEDLE_POSITION = {135, 194};
+inline constexpr PIXPOINT EGT_1700_NEEDLE_REFERENCE = {6, 5};
+
+// The arc runs from 1300 at its left end to 1900 at its right; the point of 0 just below
+// the left end is where the needle rests.
+inline constexpr std::array<NONLINEARITY, 4> EGT_1700_TABLE = {{
+    frame::row( 45, 133,    0),
+    frame::row( 52, 122, 1300),
+    frame::row(225, 120, 1900),
+    frame::row(225, 120, 1901),
+}};
+
 struct Egt1700Records {
     GAUGEHDR header;
     frame::ElementList<1> root;
@@ -43,20 +55,14 @@ constexpr Egt1700Records egt_1700_records(Egt1700Records& self, const Egt1700Var
             .bitmap = BITMAP_EGT_1700_FACE, .position = {0, 0}, .image_flags = 0x4003, .next = self.face_next}),
         .face_next = frame::list(self.egt_needle),
         .egt_needle = frame::needle(self.header, {
-            .bitmap = BITMAP_EGT_1700_NEEDLE, .position = {135, 194}, .reference = {6, 5},
+            .bitmap = BITMAP_EGT_1700_NEEDLE, .position = EGT_1700_NEEDLE_POSITION,
+            .reference = EGT_1700_NEEDLE_REFERENCE,
             .token = TOKEN_EXHAUST_GAS_TEMPERATURE, .table = self.egt_table,
             .failures = self.needle_failures, .image_flags = 0x4083, .next = self.egt_next}),
         .egt_next = frame::list(self.bezel),
         .bezel = frame::static_image(self.header, {
             .bitmap = variant.bezel_bitmap, .position = {0, 0}, .image_flags = 0x3}),
-        // The arc runs from 1300 at its left end to 1900 at its right; the point of 0 just
-        // below the left end is where the needle rests.
-        .egt_table = {{
-            frame::row( 45, 133,    0),
-            frame::row( 52, 122, 1300),
-            frame::row(225, 120, 1900),
-            frame::row(225, 120, 1901),
-        }},
+        .egt_table = EGT_1700_TABLE,
         .needle_failures = frame::failures({{2, 0}}),
         .mouse = frame::mouse_list({
             frame::mouse_parent({0, 0, 0, 0}, 0xAB1D),

@@ -53,6 +53,20 @@ inline constexpr SuctionVariant SUCTION_2_WS = {
     .name = "Suction_Indicator_2_WS", .left_lamp = LEFT_SOURCE_LAMP, .right_lamp = RIGHT_SOURCE_LAMP,
     .bezel_bitmap = BITMAP_SUCTION_BEZEL_WS};
 
+inline constexpr PIXPOINT SUCTION_NEEDLE_POSITION = {100, 100};
+inline constexpr PIXPOINT SUCTION_NEEDLE_REFERENCE = {12, 12};
+inline constexpr PIXPOINT SUCTION_LEFT_LAMP_POSITION = {55, 133};
+inline constexpr PIXPOINT SUCTION_RIGHT_LAMP_POSITION = {118, 133};
+
+// The marks 3 to 6 stand at equal angles, so the scale reads the value itself; the point
+// of 0 is the needle's rest, down towards the left lamp.
+inline constexpr std::array<NONLINEARITY, 4> SUCTION_TABLE = {{
+    frame::row( 69, 146, 0),
+    frame::row( 46,  61, 3),
+    frame::row(153,  60, 6),
+    frame::row(153,  60, 7),
+}};
+
 struct SuctionRecords {
     GAUGEHDR header;
     frame::ElementList<1> root;
@@ -80,30 +94,23 @@ constexpr SuctionRecords suction_records(SuctionRecords& self, const SuctionVari
         .face_next = frame::list(self.left_lamp),
         // Frame 0 (bitmap 220) is almost all black and lets the unlit lamp of the face show.
         .left_lamp = frame::icon(self.header, {
-            .bitmap = BITMAP_SUCTION_LAMP_OFF, .position = {55, 133},
+            .bitmap = BITMAP_SUCTION_LAMP_OFF, .position = SUCTION_LEFT_LAMP_POSITION,
             .token = variant.left_lamp.token, .callback = variant.left_lamp.callback, .frames = 2,
             .failures = self.lamp_failures, .image_flags = 0x7, .next = self.left_lamp_next}),
         .left_lamp_next = frame::list(self.right_lamp),
         .right_lamp = frame::icon(self.header, {
-            .bitmap = BITMAP_SUCTION_LAMP_OFF, .position = {118, 133},
+            .bitmap = BITMAP_SUCTION_LAMP_OFF, .position = SUCTION_RIGHT_LAMP_POSITION,
             .token = variant.right_lamp.token, .callback = variant.right_lamp.callback, .frames = 2,
             .failures = self.lamp_failures, .image_flags = 0x7, .next = self.right_lamp_next}),
         .right_lamp_next = frame::list(self.suction_needle),
         .suction_needle = frame::needle(self.header, {
-            .bitmap = BITMAP_SUCTION_NEEDLE, .position = {100, 100}, .reference = {12, 12},
+            .bitmap = BITMAP_SUCTION_NEEDLE, .position = SUCTION_NEEDLE_POSITION, .reference = SUCTION_NEEDLE_REFERENCE,
             .token = TOKEN_SUCTION, .table = self.suction_table,
             .failures = self.needle_failures, .image_flags = 0x4083, .next = self.suction_next}),
         .suction_next = frame::list(self.bezel),
         .bezel = frame::static_image(self.header, {
             .bitmap = variant.bezel_bitmap, .position = {0, 0}, .image_flags = 0x3}),
-        // The marks 3 to 6 stand at equal angles, so the scale reads the value itself; the
-        // point of 0 is the needle's rest, down towards the left lamp.
-        .suction_table = {{
-            frame::row( 69, 146, 0),
-            frame::row( 46,  61, 3),
-            frame::row(153,  60, 6),
-            frame::row(153,  60, 7),
-        }},
+        .suction_table = SUCTION_TABLE,
         .lamp_failures = frame::failures({{20, 3}, {4, 0}}),
         .needle_failures = frame::failures({{2, 0}, {4, 0}}),
         .mouse = frame::mouse_list({

@@ -16,6 +16,13 @@
 #include "frame/gauge_declare.h"
 #include "resources/engine/engine_bitmaps.h"
 
+// Each needle's arc lies on a circle about that needle's position: the needle about the
+// left position sweeps the TIT arc on the right of the face, the one about the right
+// position the EGT arc on the left.
+inline constexpr PIXPOINT TIT_NEEDLE_POSITION = {84, 140};
+inline constexpr PIXPOINT EGT_NEEDLE_POSITION = {191, 140};
+inline constexpr PIXPOINT TIT_EGT_NEEDLE_REFERENCE = {50, 8};
+
 struct TitEgtFace {
     const char* name;
     UINT32 face_bitmap;
@@ -85,15 +92,15 @@ constexpr TitEgtRecords tit_egt_records(TitEgtRecords& self, const TitEgtFace& f
         .face = frame::static_image(self.header, {
             .bitmap = face.face_bitmap, .position = {0, 0}, .image_flags = 0x4003, .next = self.face_next}),
         .face_next = frame::list(self.tit_needle),
-        // Turns about (84, 140) and sweeps the TIT arc on the right of the face.
         .tit_needle = frame::needle(self.header, {
-            .bitmap = BITMAP_TIT_EGT_NEEDLE, .position = {84, 140}, .reference = {50, 8},
+            .bitmap = BITMAP_TIT_EGT_NEEDLE, .position = TIT_NEEDLE_POSITION,
+            .reference = TIT_EGT_NEEDLE_REFERENCE,
             .token = TOKEN_TURBINE_INLET_TEMPERATURE, .table = self.tit_table,
             .failures = self.needle_failures, .image_flags = 0x4083, .next = self.tit_next}),
         .tit_next = frame::list(self.egt_needle),
-        // Turns about (191, 140) and sweeps the EGT arc on the left.
         .egt_needle = frame::needle(self.header, {
-            .bitmap = BITMAP_TIT_EGT_NEEDLE, .position = {191, 140}, .reference = {50, 8},
+            .bitmap = BITMAP_TIT_EGT_NEEDLE, .position = EGT_NEEDLE_POSITION,
+            .reference = TIT_EGT_NEEDLE_REFERENCE,
             .token = TOKEN_EXHAUST_GAS_TEMPERATURE, .table = self.egt_table,
             .failures = self.needle_failures, .image_flags = 0x4083, .next = self.egt_next}),
         .egt_next = frame::list(self.bezel),
