@@ -2,29 +2,18 @@
 
 #include <array>
 
+#include "instrument_module/sound/host_program_kind.h"
 #include "platform/platform.h"
 #include "platform/portable/host_setup.h"
 
 namespace panelhost {
-
-int host_program_kind(std::string_view name) {
-    const auto at = [&](std::size_t i, char c) { return i < name.size() && name[i] == c; };
-    if (at(3, '2')) return 4;
-    if (at(0, 'C')) return 2;
-    if (at(2, '2')) return 3;
-    return 1;
-}
-
-const char* host_window_class(int program_kind) {
-    return program_kind == 2 || program_kind == 4 ? "MSCFSMAIN" : "FS98MAIN";
-}
 
 namespace {
 
 std::string this_program_window_class() {
     std::array<char, 260> name{};
     platform_host_program_name(name.data(), name.size());
-    return host_window_class(host_program_kind(name.data()));
+    return host_window_class(host_program_kind_of(name.data()));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -45,10 +44,27 @@ TEST(ParameterFind, FindsTheFirstOccurrenceUnlessACommentComesFirst) {
 
 TEST(ParameterFind, MissingTextHasNoKeys) { EXPECT_EQ(parameter_find(nullptr, "1"), nullptr); }
 
-TEST(ParameterFind, NumberAfterTheKeyReadsAsCallersReadIt) {
-    EXPECT_EQ(std::atoi(parameter_find("s1", "s") + 1), 1);
-    EXPECT_EQ(std::atoi(parameter_find("s", "s") + 1), 0);
-    EXPECT_EQ(std::atoi(parameter_find("r 255g0", "r") + 1), 255);
+struct NumberCase {
+    const char* label;
+    const char* text;
+    int number;
+};
+
+const NumberCase number_cases[] = {
+    {"digits", "1", 1},
+    {"nothing after the key", "", 0},
+    {"leading blanks", " \t 255g0", 255},
+    {"sign", "-1", -1},
+    {"plus sign", "+7x", 7},
+    {"letter first", "=1", 0},
+    {"sign without digits", "-", 0},
+    {"beyond the range stops at the limit", "4294967297", 2147483647},
+    {"far below the range stops at the limit", "-99999999999999999999", -2147483647 - 1},
+};
+
+TEST(ParameterNumber, ReadsAsTheLibraryDoesAndStopsAtTheLimits) {
+    for (const NumberCase& c : number_cases) EXPECT_EQ(parameter_number(c.text), c.number) << c.label;
+    EXPECT_EQ(parameter_number(parameter_find("s1", "s") + 1), 1);
 }
 
 }  // namespace
