@@ -22,10 +22,19 @@ void add_colour_stop(cairo_pattern_t* pattern, double offset, Rgb colour) {
 
 }  // namespace
 
-Point centre_of(PixelPoint pixel) { return {pixel.x + 0.5, pixel.y + 0.5}; }
+Point centre_of(PIXPOINT pixel) { return {pixel.x + 0.5, pixel.y + 0.5}; }
 
 Point polar(Point centre, double angle_deg, double radius_px) {
     return {centre.x + radius_px * std::sin(radians(angle_deg)), centre.y - radius_px * std::cos(radians(angle_deg))};
+}
+
+Scale::Scale(PIXPOINT position, std::span<const NONLINEARITY> table) : position_(position) {
+    rows_.reserve(table.size());
+    for (const NONLINEARITY& row : table) rows_.push_back({row.value, panelhost::point_angle_deg(position, row.point)});
+}
+
+double Scale::angle_deg(double value) const {
+    return panelhost::normalized_angle_deg(panelhost::dial_angle_deg(rows_, value));
 }
 
 void set_colour(cairo_t* cr, Rgb colour) { cairo_set_source_rgb(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0); }

@@ -7,9 +7,11 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "fonts.h"
-#include "needle_angle.h"
+#include "frame/gauge_records.h"
+#include "host/engine/needle_angle.h"
 #include "palette_image.h"
 
 namespace artgen {
@@ -20,17 +22,22 @@ struct Point {
 };
 
 // Positions and calibration points name pixels; drawing aims at their centres.
-Point centre_of(PixelPoint pixel);
+Point centre_of(PIXPOINT pixel);
 Point polar(Point centre, double angle_deg, double radius_px);
 
-// A needle's scale: its pivot and calibration table.
-struct Scale {
-    PixelPoint pivot;
-    std::span<const CalibrationRow> table;
+// A needle's scale: the gauge's calibration table about the needle's position, read by
+// the rule the host turns the needle by, so that a mark stands where the needle will.
+class Scale {
+public:
+    Scale(PIXPOINT position, std::span<const NONLINEARITY> table);
 
-    double angle_deg(double value) const { return needle_angle_deg(table, pivot, value); }
-    Point centre() const { return centre_of(pivot); }
+    double angle_deg(double value) const;  // [0, 360)
+    Point centre() const { return centre_of(position_); }
     Point at(double value, double radius_px) const { return polar(centre(), angle_deg(value), radius_px); }
+
+private:
+    PIXPOINT position_;
+    std::vector<panelhost::CalibrationRow> rows_;
 };
 
 void set_colour(cairo_t* cr, Rgb colour);

@@ -4,14 +4,12 @@
 
 #include "dial.h"
 #include "engine_art.h"
-#include "engine_tables.h"
+#include "engine_module/egt_1700.h"
 #include "paint.h"
 
 namespace artgen {
 
 namespace {
-
-using namespace engine;
 
 constexpr int FACE_SIZE_PX = 270;
 constexpr Point DIAL_CENTRE{135.5, 135.5};

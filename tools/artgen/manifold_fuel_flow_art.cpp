@@ -6,14 +6,12 @@
 
 #include "dial.h"
 #include "engine_art.h"
-#include "engine_tables.h"
+#include "engine_module/manifold_fuel_flow.h"
 #include "paint.h"
 
 namespace artgen {
 
 namespace {
-
-using namespace engine;
 
 constexpr int FACE_SIZE_PX = 300;
 constexpr double DIAL_RADIUS_PX = 130.0;

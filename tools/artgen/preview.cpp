@@ -7,6 +7,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "dial.h"
+
 namespace artgen {
 
 namespace {
@@ -74,7 +76,7 @@ void write_gauge_png(const std::filesystem::path& file, const BitmapSet& bitmaps
         cairo_translate(cr, layer.position.x + 0.5, layer.position.y + 0.5);
         if (layer.needle) {
             // Needles are drawn pointing right, that is 90 degrees clockwise from up.
-            const double angle_deg = needle_angle_deg(layer.needle->table, layer.position, layer.needle->value);
+            const double angle_deg = Scale(layer.position, layer.needle->table).angle_deg(layer.needle->value);
             cairo_rotate(cr, (angle_deg - 90.0) * std::numbers::pi / 180.0);
             cairo_translate(cr, -layer.needle->reference.x - 0.5, -layer.needle->reference.y - 0.5);
         } else {

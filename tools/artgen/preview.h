@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "needle_angle.h"
+#include "frame/gauge_records.h"
 #include "palette_image.h"
 
 namespace artgen {
 
 struct NeedleTurn {
-    PixelPoint reference;
-    std::span<const CalibrationRow> table;
+    PIXPOINT reference;
+    std::span<const NONLINEARITY> table;
     double value;
 };
 
 // One element of a gauge, in drawing order: a static image or icon frame, or a needle.
 struct Layer {
     unsigned bitmap;
-    PixelPoint position;
+    PIXPOINT position;
     std::optional<NeedleTurn> needle;
 };
 

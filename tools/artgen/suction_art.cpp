@@ -6,14 +6,12 @@
 
 #include "dial.h"
 #include "engine_art.h"
-#include "engine_tables.h"
+#include "engine_module/suction.h"
 #include "paint.h"
 
 namespace artgen {
 
 namespace {
-
-using namespace engine;
 
 constexpr int FACE_SIZE_PX = 200;
 constexpr double DIAL_RADIUS_PX = 86.0;
@@ -26,6 +24,7 @@ constexpr double GREEN_TO_INHG = 5.5;
 // The needle's tip reaches 68 px.
 constexpr double MARK_OUTER_RADIUS_PX = 70.0;
 
+constexpr int LAMP_SIZE_PX = 27;
 constexpr double LAMP_RIM_RADIUS_PX = 13.0;
 constexpr double LAMP_LENS_RADIUS_PX = 9.5;
 
@@ -62,7 +61,7 @@ void draw_unlit_lamps_beneath(cairo_t* cr) {
     draw_unlit_lamp(cr);
 }
 
-void draw_lamp_at(cairo_t* cr, PixelPoint position) {
+void draw_lamp_at(cairo_t* cr, PIXPOINT position) {
     cairo_save(cr);
     cairo_translate(cr, position.x, position.y);
     draw_unlit_lamp(cr);
@@ -96,12 +95,13 @@ void draw_face(cairo_t* cr) {
     centred_text(cr, {DIAL_CENTRE.x, 83.0}, "IN HG", Typeface::legend, 8.0, paint::legend);
     centred_text(cr, {DIAL_CENTRE.x, 123.0}, "RED = INOP", Typeface::legend, 8.0, paint::legend);
 
-    draw_lamp_at(cr, LEFT_LAMP_POSITION);
-    draw_lamp_at(cr, RIGHT_LAMP_POSITION);
-    const double lamp_middle_y = LEFT_LAMP_POSITION.y + LAMP_SIZE_PX / 2.0;
-    centred_text(cr, {LEFT_LAMP_POSITION.x - 9.0, lamp_middle_y}, "L", Typeface::legend_bold, 10.0, paint::marking);
-    centred_text(cr, {RIGHT_LAMP_POSITION.x + LAMP_SIZE_PX + 9.0, lamp_middle_y}, "R", Typeface::legend_bold, 10.0,
+    draw_lamp_at(cr, SUCTION_LEFT_LAMP_POSITION);
+    draw_lamp_at(cr, SUCTION_RIGHT_LAMP_POSITION);
+    const double lamp_middle_y = SUCTION_LEFT_LAMP_POSITION.y + LAMP_SIZE_PX / 2.0;
+    centred_text(cr, {SUCTION_LEFT_LAMP_POSITION.x - 9.0, lamp_middle_y}, "L", Typeface::legend_bold, 10.0,
                  paint::marking);
+    centred_text(cr, {SUCTION_RIGHT_LAMP_POSITION.x + LAMP_SIZE_PX + 9.0, lamp_middle_y}, "R", Typeface::legend_bold,
+                 10.0, paint::marking);
     centred_text(cr, {DIAL_CENTRE.x, 172.0}, "SOURCE", Typeface::legend_bold, 9.0, paint::marking);
 }
 
@@ -132,8 +132,8 @@ void add_suction_art(ModuleArtwork& engine) {
     const auto view = [](const char* name, unsigned left_lamp, unsigned right_lamp, double inhg, unsigned bezel) {
         return GaugeView{name,
                          {{200, {0, 0}, {}},
-                          {left_lamp, LEFT_LAMP_POSITION, {}},
-                          {right_lamp, RIGHT_LAMP_POSITION, {}},
+                          {left_lamp, SUCTION_LEFT_LAMP_POSITION, {}},
+                          {right_lamp, SUCTION_RIGHT_LAMP_POSITION, {}},
                           {210, SUCTION_NEEDLE_POSITION, NeedleTurn{SUCTION_NEEDLE_REFERENCE, SUCTION_TABLE, inhg}},
                           {bezel, {0, 0}, {}}}};
     };

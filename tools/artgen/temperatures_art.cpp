@@ -11,14 +11,12 @@
 
 #include "dial.h"
 #include "engine_art.h"
-#include "engine_tables.h"
+#include "engine_module/temperatures.h"
 #include "paint.h"
 
 namespace artgen {
 
 namespace {
-
-using namespace engine;
 
 constexpr double PI = std::numbers::pi;
 constexpr int FACE_WIDTH_PX = 300;
@@ -34,8 +32,8 @@ struct StraightScale {
     // The marks stand at the table's rows for these two readings, in °F.
     double low_reading_f;
     double high_reading_f;
-    PixelPoint low_point;
-    PixelPoint high_point;
+    PIXPOINT low_point;
+    PIXPOINT high_point;
     double window_left_px;
     const char* title;
 };
@@ -177,7 +175,7 @@ void add_temperatures_art(ModuleArtwork& engine) {
     engine.bitmaps.push_back({70, "temperatures_pointer.bmp", 75, 8, draw_pointer, dial_paint_backdrop});
     engine.bitmaps.push_back({80, "temperatures_frame.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX, draw_frame, draw_face});
 
-    const auto pointer = [](PixelPoint position, std::span<const CalibrationRow> table, double reading_f) {
+    const auto pointer = [](PIXPOINT position, std::span<const NONLINEARITY> table, double reading_f) {
         return Layer{70, position, NeedleTurn{BAR_POINTER_REFERENCE, table, reading_f + RANKINE_AT_ZERO_F}};
     };
     for (const auto& [cylinder_head_f, oil_f] : {std::pair{200.0, 100.0}, std::pair{330.0, 170.0}, std::pair{460.0, 240.0}}) {

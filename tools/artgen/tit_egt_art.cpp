@@ -1,23 +1,17 @@
 // Bitmaps of "TIT_EGT_Indicator_F" and "TIT_EGT_Indicator_C": the °F face (10), the °C
 // face (20), the needle both use twice (30) and the bezel (40).
-//
-// Each needle's arc lies on a circle about that needle's position, so the right arc (TIT)
-// curves about the left pivot and the left arc (EGT) about the right one.
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "dial.h"
 #include "engine_art.h"
-#include "engine_tables.h"
+#include "engine_module/tit_egt.h"
 #include "paint.h"
 
 namespace artgen {
 
 namespace {
-
-using namespace engine;
 
 constexpr int FACE_WIDTH_PX = 306;
 constexpr int FACE_HEIGHT_PX = 300;
@@ -39,9 +33,8 @@ struct LabelledMark {
     const char* figure;  // empty for an unlabelled mark
 };
 
-struct TitEgtFace {
-    std::span<const CalibrationRow> tit_table;
-    std::span<const CalibrationRow> egt_table;
+struct FaceMarks {
+    const TitEgtFace& gauge;                   // the face's two tables
     std::vector<LabelledMark> tit_long_marks;  // short marks stand halfway between
     double egt_low;
     double egt_high;
@@ -53,9 +46,8 @@ struct TitEgtFace {
 constexpr double TIT_GREEN_FROM = 1400.0;
 constexpr double TIT_RED_LINE = 1750.0;
 
-TitEgtFace fahrenheit_face() {
-    return {TIT_TABLE_F,
-            EGT_TABLE_F,
+FaceMarks fahrenheit_face() {
+    return {TIT_EGT_FACE_F,
             {{1300, ""}, {1400, "14"}, {1500, "15"}, {1600, "16"}, {1700, "17"}, {1800, ""}},
             1300,
             1800,
@@ -64,12 +56,12 @@ TitEgtFace fahrenheit_face() {
 }
 
 // A face reading r hundred °C stands at the value 1.8 r hundred.
-TitEgtFace celsius_face() {
-    return {TIT_TABLE_C, EGT_TABLE_C, {{1260, "7"}, {1440, "8"}, {1620, "9"}, {1800, ""}}, 1260, 1800, 12, "°C"};
+FaceMarks celsius_face() {
+    return {TIT_EGT_FACE_C, {{1260, "7"}, {1440, "8"}, {1620, "9"}, {1800, ""}}, 1260, 1800, 12, "°C"};
 }
 
-void draw_tit_arc(cairo_t* cr, const TitEgtFace& face) {
-    const Scale scale{TIT_NEEDLE_POSITION, face.tit_table};
+void draw_tit_arc(cairo_t* cr, const FaceMarks& face) {
+    const Scale scale{TIT_NEEDLE_POSITION, face.gauge.tit_table};
     scale_band(cr, scale, TIT_GREEN_FROM, TIT_RED_LINE, MARK_OUTER_RADIUS_PX, MARK_OUTER_RADIUS_PX + 5.0,
                paint::band_green);
     const auto& marks = face.tit_long_marks;
@@ -89,8 +81,8 @@ void draw_tit_arc(cairo_t* cr, const TitEgtFace& face) {
                paint::limit_red);
 }
 
-void draw_egt_arc(cairo_t* cr, const TitEgtFace& face) {
-    const Scale scale{EGT_NEEDLE_POSITION, face.egt_table};
+void draw_egt_arc(cairo_t* cr, const FaceMarks& face) {
+    const Scale scale{EGT_NEEDLE_POSITION, face.gauge.egt_table};
     const double division = (face.egt_high - face.egt_low) / face.egt_divisions;
     for (int i = 0; i <= face.egt_divisions; ++i) {
         const bool long_mark = i % 2 == 0;
@@ -126,7 +118,7 @@ void draw_case(cairo_t* cr) {
     draw_selector_knob(cr);
 }
 
-void draw_face(cairo_t* cr, const TitEgtFace& face) {
+void draw_face(cairo_t* cr, const FaceMarks& face) {
     fill_case_front(cr);
     draw_selector_legends(cr);
     dial_disc(cr, DIAL_CENTRE, DIAL_RADIUS_PX);
@@ -167,16 +159,15 @@ void add_tit_egt_art(ModuleArtwork& engine) {
     engine.bitmaps.push_back({40, "tit_egt_bezel.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX, draw_case,
                               draw_fahrenheit_face});
 
-    const auto view = [](const char* name, unsigned face, std::span<const CalibrationRow> tit,
-                         std::span<const CalibrationRow> egt, double tit_value, double egt_value) {
+    const auto view = [](const char* name, const TitEgtFace& face, double tit_value, double egt_value) {
         return GaugeView{name,
-                         {{face, {0, 0}, {}},
-                          {30, TIT_NEEDLE_POSITION, NeedleTurn{TIT_EGT_NEEDLE_REFERENCE, tit, tit_value}},
-                          {30, EGT_NEEDLE_POSITION, NeedleTurn{TIT_EGT_NEEDLE_REFERENCE, egt, egt_value}},
+                         {{face.face_bitmap, {0, 0}, {}},
+                          {30, TIT_NEEDLE_POSITION, NeedleTurn{TIT_EGT_NEEDLE_REFERENCE, face.tit_table, tit_value}},
+                          {30, EGT_NEEDLE_POSITION, NeedleTurn{TIT_EGT_NEEDLE_REFERENCE, face.egt_table, egt_value}},
                           {40, {0, 0}, {}}}};
     };
-    engine.views.push_back(view("TIT_EGT_Indicator_F_1550_1400", 10, TIT_TABLE_F, EGT_TABLE_F, 1550, 1400));
-    engine.views.push_back(view("TIT_EGT_Indicator_C_1440_1620", 20, TIT_TABLE_C, EGT_TABLE_C, 1440, 1620));
+    engine.views.push_back(view("TIT_EGT_Indicator_F_1550_1400", TIT_EGT_FACE_F, 1550, 1400));
+    engine.views.push_back(view("TIT_EGT_Indicator_C_1440_1620", TIT_EGT_FACE_C, 1440, 1620));
 }
 
 }  // namespace artgen

@@ -2,19 +2,29 @@
 // the coloured range marks (12288).
 #include <string>
 
+#include "airspeed_module/velmora.h"
 #include "artwork.h"
 #include "dial.h"
 #include "paint.h"
-#include "velmora_tables.h"
 
 namespace artgen {
 
 namespace {
 
-using namespace velmora;
-
 constexpr int DIAL_SIZE_PX = 302;
-const Scale SPEED_SCALE{NEEDLE_POSITION, SPEED_TABLE};
+const Scale SPEED_SCALE{VELMORA_NEEDLE_POSITION, VELMORA_SPEED_TABLE};
+
+// Range marks of the overlay: angles about the dial centre, the needle position.
+struct RangeArc {
+    double from_deg;
+    double to_deg;
+};
+constexpr RangeArc FLAP_RANGE{69.0, 171.0};      // white
+constexpr RangeArc NORMAL_RANGE{78.0, 285.0};    // green
+constexpr RangeArc CAUTION_RANGE{284.0, 306.0};  // yellow
+constexpr RangeArc NEVER_EXCEED{305.0, 308.0};   // red
+constexpr double RANGE_INNER_RADIUS_PX = 114.0;
+constexpr double RANGE_OUTER_RADIUS_PX = 136.0;
 
 constexpr double BEZEL_INNER_RADIUS_PX = 144.0;
 constexpr double BEZEL_OUTER_RADIUS_PX = 151.0;
@@ -30,7 +40,7 @@ void draw_speed_marks(cairo_t* cr) {
     for (int knots = 10; knots < 40; knots += 10) mark(knots, 8.0, 1.6);
     for (int knots = 45; knots < 200; knots += 5) mark(knots, knots % 10 == 0 ? 11.0 : 7.0, 1.6);
     for (int knots = 210; knots < 260; knots += 10) mark(knots, knots % 20 == 0 ? 11.0 : 7.0, 1.6);
-    for (const CalibrationRow& row : SPEED_TABLE) {
+    for (const NONLINEARITY& row : VELMORA_SPEED_TABLE) {
         mark(row.value, 16.0, 3.0);
         centred_text(cr, SPEED_SCALE.at(row.value, FIGURE_RADIUS_PX), std::to_string(static_cast<int>(row.value)),
                      Typeface::figures, 17.0, paint::marking);
@@ -48,14 +58,14 @@ void draw_face(cairo_t* cr) {
 
     // A recess under the readout, which the host fills with its grey box.
     cairo_new_path(cr);
-    cairo_rectangle(cr, READOUT_POSITION.x - 2.0, READOUT_POSITION.y - 2.0, READOUT_WIDTH_PX + 4.0,
-                    READOUT_HEIGHT_PX + 4.0);
+    cairo_rectangle(cr, VELMORA_READOUT_POSITION.x - 2.0, VELMORA_READOUT_POSITION.y - 2.0,
+                    VELMORA_READOUT_SIZE.x + 4.0, VELMORA_READOUT_SIZE.y + 4.0);
     set_colour(cr, {58, 58, 60});
     cairo_fill(cr);
 }
 
 void draw_range_marks(cairo_t* cr) {
-    const Point centre = centre_of(NEEDLE_POSITION);
+    const Point centre = SPEED_SCALE.centre();
     // The flap range lies inside the others, as on the instrument, so that it shows where
     // it overlaps the normal range.
     constexpr double flap_outer_radius_px = 124.0;
@@ -70,7 +80,7 @@ void draw_range_marks(cairo_t* cr) {
 }
 
 void draw_needle(cairo_t* cr) {
-    const Point pivot = centre_of(NEEDLE_REFERENCE);
+    const Point pivot = centre_of(VELMORA_NEEDLE_REFERENCE);
     constexpr double tip_x = 166.0;
     // Counterweighted tail and hub in grey, the pointer in white.
     fill_polygon(cr, {{1.0, pivot.y - 3.5}, {18.0, pivot.y - 2.0}, {18.0, pivot.y + 2.0}, {1.0, pivot.y + 3.5}},
@@ -98,7 +108,7 @@ ModuleArtwork velmora_artwork() {
             {{"velmora_125kt",
               {{4096, {0, 0}, {}},
                {12288, {0, 0}, {}},
-               {8192, NEEDLE_POSITION, NeedleTurn{NEEDLE_REFERENCE, SPEED_TABLE, 125.0}}}}}};
+               {8192, VELMORA_NEEDLE_POSITION, NeedleTurn{VELMORA_NEEDLE_REFERENCE, VELMORA_SPEED_TABLE, 125.0}}}}}};
 }
 
 }  // namespace artgen

@@ -22,6 +22,8 @@ const std::vector<CalibrationRow> DOUBLED_LAST = {{0, 0}, {10, 90}, {20, 90}};
 const std::vector<CalibrationRow> ACROSS_NORTH = {{0, 350}, {10, 80}};          // steps clockwise through 0
 const std::vector<CalibrationRow> HIGH_TO_LOW = {{100, 300}, {0, 60}};          // rising value turns anticlockwise
 const std::vector<CalibrationRow> LONG_WAY = {{-100, 105}, {100, 75}};          // a 330-degree step, as on a VSI
+// Doubled points at both ends; the last two rows point straight up, at 360 unwrapped.
+const std::vector<CalibrationRow> HELD_AT_BOTH_ENDS = {{0, 180}, {10, 180}, {20, 270}, {30, 0}, {31, 0}};
 
 TEST(DialAngle, FollowsTheTableInEveryRegion) {
     const std::vector<DialCase> cases = {
@@ -39,6 +41,9 @@ TEST(DialAngle, FollowsTheTableInEveryRegion) {
         {"high to low: half way", HIGH_TO_LOW, 50, 0},
         {"high to low: rising from the low row turns anticlockwise", HIGH_TO_LOW, 10, 48},
         {"high to low: past the high end", HIGH_TO_LOW, 150, 240},
+        {"high to low: past the low end", HIGH_TO_LOW, -50, 120},
+        {"on a row between two others", HELD_AT_BOTH_ENDS, 20, 270},
+        {"held past the last of several rows", HELD_AT_BOTH_ENDS, 100, 0},
         {"a long-way-round step passes the far side", LONG_WAY, 0, 270},
         {"a long-way-round step, a quarter along", LONG_WAY, -50, 187.5},
         {"no table: the value in degrees, clockwise", {}, 30, 30},
