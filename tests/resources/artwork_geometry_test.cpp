@@ -1,29 +1,31 @@
-// The art fits the gauges: scale marks lie where the calibration tables point the needles,
-// pivots sit in the needles' hubs, windows and see-through parts are black, and the
-// coloured arcs, lamps and screws are where the gauges expect them.
+// The committed art fits the gauges as their headers declare them: scale marks lie where
+// the calibration tables point the needles, pivots sit in the needles' hubs, windows and
+// see-through parts are black, and the coloured arcs, lamps and screws are where the
+// gauges expect them.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <string>
 
+#include "airspeed_module/velmora.h"
 #include "bmp_reader.h"
+#include "engine_module/egt_1700.h"
+#include "engine_module/manifold_fuel_flow.h"
+#include "engine_module/suction.h"
+#include "engine_module/temperatures.h"
+#include "engine_module/tit_egt.h"
 
 namespace {
 
 const std::filesystem::path RESOURCES{RESOURCES_DIR};
 
-struct Pixel {
-    int x;
-    int y;
-};
-
 // A scale mark lies along the line from a needle's position towards a table row's point,
 // between two distances from the position.
 struct MarkOnRay {
     const char* file;
-    Pixel pivot;
-    Pixel toward;
+    PIXPOINT pivot;
+    PIXPOINT toward;
     double from_radius_px;
     double to_radius_px;
     const char* mark;
@@ -31,40 +33,49 @@ struct MarkOnRay {
 
 bool is_marking(PaletteColour c) { return std::max({c.r, c.g, c.b}) >= 160; }
 
+constexpr PIXPOINT VELMORA = VELMORA_NEEDLE_POSITION;
+constexpr PIXPOINT MANIFOLD_FUEL_FLOW = MANIFOLD_FUEL_FLOW_NEEDLE_POSITION;
+constexpr PIXPOINT STRAIGHT_LEFT_OF_MANIFOLD_FUEL_FLOW = {0, MANIFOLD_FUEL_FLOW.y};
+constexpr auto& TIT_F = TIT_EGT_FACE_F.tit_table;
+constexpr auto& EGT_F = TIT_EGT_FACE_F.egt_table;
+constexpr auto& TIT_C = TIT_EGT_FACE_C.tit_table;
+constexpr auto& EGT_C = TIT_EGT_FACE_C.egt_table;
+
 const MarkOnRay MARKS[] = {
     // velmora, speed table rows 0, 40, 100, 200, 260
-    {"velmora/velmora_face.bmp", {151, 151}, {151, 18}, 100, 112, "0 kt"},
-    {"velmora/velmora_face.bmp", {151, 151}, {211, 59}, 100, 112, "40 kt"},
-    {"velmora/velmora_face.bmp", {151, 151}, {271, 174}, 100, 112, "100 kt"},
-    {"velmora/velmora_face.bmp", {151, 151}, {27, 149}, 100, 112, "200 kt"},
-    {"velmora/velmora_face.bmp", {151, 151}, {80, 60}, 100, 112, "260 kt"},
+    {"velmora/velmora_face.bmp", VELMORA, VELMORA_SPEED_TABLE[0].point, 100, 112, "0 kt"},
+    {"velmora/velmora_face.bmp", VELMORA, VELMORA_SPEED_TABLE[1].point, 100, 112, "40 kt"},
+    {"velmora/velmora_face.bmp", VELMORA, VELMORA_SPEED_TABLE[4].point, 100, 112, "100 kt"},
+    {"velmora/velmora_face.bmp", VELMORA, VELMORA_SPEED_TABLE[9].point, 100, 112, "200 kt"},
+    {"velmora/velmora_face.bmp", VELMORA, VELMORA_SPEED_TABLE[10].point, 100, 112, "260 kt"},
     // TIT and EGT arc ends, °F and °C faces
-    {"engine/tit_egt_face_f.bmp", {84, 140}, {176, 226}, 115, 124, "TIT 1300"},
-    {"engine/tit_egt_face_f.bmp", {84, 140}, {176, 54}, 115, 124, "TIT 1800"},
-    {"engine/tit_egt_face_f.bmp", {191, 140}, {99, 225}, 115, 124, "EGT 1300"},
-    {"engine/tit_egt_face_f.bmp", {191, 140}, {97, 54}, 115, 124, "EGT 1800"},
-    {"engine/tit_egt_face_c.bmp", {84, 140}, {174, 229}, 115, 124, "TIT 700 °C"},
-    {"engine/tit_egt_face_c.bmp", {84, 140}, {168, 44}, 115, 124, "TIT top"},
-    {"engine/tit_egt_face_c.bmp", {191, 140}, {105, 225}, 115, 124, "EGT bottom"},
-    {"engine/tit_egt_face_c.bmp", {191, 140}, {114, 55}, 115, 124, "EGT top"},
+    {"engine/tit_egt_face_f.bmp", TIT_NEEDLE_POSITION, TIT_F[2].point, 115, 124, "TIT 1300"},
+    {"engine/tit_egt_face_f.bmp", TIT_NEEDLE_POSITION, TIT_F[1].point, 115, 124, "TIT 1800"},
+    {"engine/tit_egt_face_f.bmp", EGT_NEEDLE_POSITION, EGT_F[1].point, 115, 124, "EGT 1300"},
+    {"engine/tit_egt_face_f.bmp", EGT_NEEDLE_POSITION, EGT_F[2].point, 115, 124, "EGT 1800"},
+    {"engine/tit_egt_face_c.bmp", TIT_NEEDLE_POSITION, TIT_C[2].point, 115, 124, "TIT 700 °C"},
+    {"engine/tit_egt_face_c.bmp", TIT_NEEDLE_POSITION, TIT_C[1].point, 115, 124, "TIT top"},
+    {"engine/tit_egt_face_c.bmp", EGT_NEEDLE_POSITION, EGT_C[1].point, 115, 124, "EGT bottom"},
+    {"engine/tit_egt_face_c.bmp", EGT_NEEDLE_POSITION, EGT_C[2].point, 115, 124, "EGT top"},
     // cylinder-head 200 and 460, oil 100 and 240: marks cross the scale line at the points
-    {"engine/temperatures_face.bmp", {82, 108}, {47, 45}, 70, 78, "CHT 200"},
-    {"engine/temperatures_face.bmp", {82, 108}, {118, 43}, 72, 80, "CHT 460"},
-    {"engine/temperatures_face.bmp", {218, 108}, {182, 43}, 72, 80, "oil 100"},
-    {"engine/temperatures_face.bmp", {218, 108}, {254, 43}, 72, 80, "oil 240"},
+    {"engine/temperatures_face.bmp", CYLINDER_HEAD_POINTER_POSITION, CYLINDER_HEAD_TABLE[1].point, 70, 78, "CHT 200"},
+    {"engine/temperatures_face.bmp", CYLINDER_HEAD_POINTER_POSITION, CYLINDER_HEAD_TABLE[2].point, 72, 80, "CHT 460"},
+    {"engine/temperatures_face.bmp", OIL_POINTER_POSITION, OIL_TABLE[1].point, 72, 80, "oil 100"},
+    {"engine/temperatures_face.bmp", OIL_POINTER_POSITION, OIL_TABLE[2].point, 72, 80, "oil 240"},
     // EGT_1700 arc ends
-    {"engine/egt_1700_face.bmp", {135, 194}, {52, 122}, 111, 125, "EGT 1300"},
-    {"engine/egt_1700_face.bmp", {135, 194}, {225, 120}, 111, 125, "EGT 1900"},
+    {"engine/egt_1700_face.bmp", EGT_1700_NEEDLE_POSITION, EGT_1700_TABLE[1].point, 111, 125, "EGT 1300"},
+    {"engine/egt_1700_face.bmp", EGT_1700_NEEDLE_POSITION, EGT_1700_TABLE[2].point, 111, 125, "EGT 1900"},
     // manifold 10, 25 (straight left, halfway in value) and 40; fuel flow 4, 14 and 22
-    {"engine/manifold_fuel_flow_face.bmp", {150, 150}, {122, 253}, 98, 110, "10 in Hg"},
-    {"engine/manifold_fuel_flow_face.bmp", {150, 150}, {0, 150}, 98, 110, "25 in Hg"},
-    {"engine/manifold_fuel_flow_face.bmp", {150, 150}, {124, 51}, 98, 110, "40 in Hg"},
-    {"engine/manifold_fuel_flow_face.bmp", {150, 150}, {189, 239}, 92, 102, "fuel flow 4"},
-    {"engine/manifold_fuel_flow_face.bmp", {150, 150}, {245, 160}, 92, 102, "fuel flow 14"},
-    {"engine/manifold_fuel_flow_face.bmp", {150, 150}, {175, 58}, 92, 102, "fuel flow 22"},
+    {"engine/manifold_fuel_flow_face.bmp", MANIFOLD_FUEL_FLOW, MANIFOLD_TABLE[1].point, 98, 110, "10 in Hg"},
+    {"engine/manifold_fuel_flow_face.bmp", MANIFOLD_FUEL_FLOW, STRAIGHT_LEFT_OF_MANIFOLD_FUEL_FLOW, 98, 110,
+     "25 in Hg"},
+    {"engine/manifold_fuel_flow_face.bmp", MANIFOLD_FUEL_FLOW, MANIFOLD_TABLE[2].point, 98, 110, "40 in Hg"},
+    {"engine/manifold_fuel_flow_face.bmp", MANIFOLD_FUEL_FLOW, FUEL_FLOW_TABLE[11].point, 92, 102, "fuel flow 4"},
+    {"engine/manifold_fuel_flow_face.bmp", MANIFOLD_FUEL_FLOW, FUEL_FLOW_TABLE[6].point, 92, 102, "fuel flow 14"},
+    {"engine/manifold_fuel_flow_face.bmp", MANIFOLD_FUEL_FLOW, FUEL_FLOW_TABLE[2].point, 92, 102, "fuel flow 22"},
     // suction 3 and 6
-    {"engine/suction_face.bmp", {100, 100}, {46, 61}, 59, 68, "3 in Hg"},
-    {"engine/suction_face.bmp", {100, 100}, {153, 60}, 59, 68, "6 in Hg"},
+    {"engine/suction_face.bmp", SUCTION_NEEDLE_POSITION, SUCTION_TABLE[1].point, 59, 68, "3 in Hg"},
+    {"engine/suction_face.bmp", SUCTION_NEEDLE_POSITION, SUCTION_TABLE[2].point, 59, 68, "6 in Hg"},
 };
 
 TEST(ArtworkGeometry, ScaleMarksLieWhereTheTablesPointTheNeedles) {
@@ -104,53 +115,59 @@ bool matches(PaletteColour c, std::uint8_t index, Expect expect) {
 
 struct Probe {
     const char* file;
-    Pixel at;
+    PIXPOINT at;
     Expect expect;
     const char* what;
 };
 
-// A point of the velmora overlay, at an angle clockwise from up about the dial centre.
-Pixel on_velmora_dial(double angle_deg, double radius_px) {
+// A point of the velmora overlay, at an angle clockwise from up about the dial centre, the
+// needle's position.
+PIXPOINT on_velmora_dial(double angle_deg, double radius_px) {
     const double a = angle_deg * std::numbers::pi / 180.0;
-    return {static_cast<int>(std::floor(151.5 + radius_px * std::sin(a))),
-            static_cast<int>(std::floor(151.5 - radius_px * std::cos(a)))};
+    return {static_cast<SINT32>(std::floor(VELMORA.x + 0.5 + radius_px * std::sin(a))),
+            static_cast<SINT32>(std::floor(VELMORA.y + 0.5 - radius_px * std::cos(a)))};
 }
 
+// The middle of a lamp frame (27 pixels square) placed at `position`.
+constexpr PIXPOINT lamp_middle(PIXPOINT position) { return {position.x + 13, position.y + 13}; }
+
 const Probe PROBES[] = {
-    {"velmora/velmora_needle.bmp", {33, 5}, Expect::hub_grey, "pivot in the grey hub"},
+    {"velmora/velmora_needle.bmp", VELMORA_NEEDLE_REFERENCE, Expect::hub_grey, "pivot in the grey hub"},
     {"velmora/velmora_needle.bmp", {150, 5}, Expect::white, "white pointer towards the tip"},
     {"velmora/velmora_needle.bmp", {100, 0}, Expect::see_through, "beside the pointer"},
-    {"velmora/velmora_range_marks.bmp", {151, 151}, Expect::see_through, "dial centre"},
+    {"velmora/velmora_range_marks.bmp", VELMORA, Expect::see_through, "dial centre"},
     {"velmora/velmora_range_marks.bmp", on_velmora_dial(40.0, 125.0), Expect::see_through, "before the arcs"},
     {"velmora/velmora_range_marks.bmp", on_velmora_dial(72.0, 116.0), Expect::white, "flap range"},
     {"velmora/velmora_range_marks.bmp", on_velmora_dial(200.0, 132.0), Expect::green, "normal range"},
     {"velmora/velmora_range_marks.bmp", on_velmora_dial(295.0, 132.0), Expect::yellow, "caution range"},
     {"velmora/velmora_range_marks.bmp", on_velmora_dial(306.5, 125.0), Expect::red, "never-exceed line"},
     {"velmora/velmora_range_marks.bmp", on_velmora_dial(312.0, 125.0), Expect::see_through, "past the red line"},
-    {"engine/tit_egt_needle.bmp", {50, 8}, Expect::drawn, "pivot"},
-    {"engine/temperatures_pointer.bmp", {3, 4}, Expect::drawn, "pivot"},
-    {"engine/egt_1700_needle.bmp", {6, 5}, Expect::drawn, "pivot"},
-    {"engine/manifold_needle.bmp", {8, 11}, Expect::drawn, "pivot"},
-    {"engine/fuel_flow_needle.bmp", {8, 11}, Expect::drawn, "pivot"},
-    {"engine/suction_needle.bmp", {12, 12}, Expect::drawn, "pivot"},
+    {"engine/tit_egt_needle.bmp", TIT_EGT_NEEDLE_REFERENCE, Expect::drawn, "pivot"},
+    {"engine/temperatures_pointer.bmp", BAR_POINTER_REFERENCE, Expect::drawn, "pivot"},
+    {"engine/egt_1700_needle.bmp", EGT_1700_NEEDLE_REFERENCE, Expect::drawn, "pivot"},
+    {"engine/manifold_needle.bmp", MANIFOLD_FUEL_FLOW_NEEDLE_REFERENCE, Expect::drawn, "pivot"},
+    {"engine/fuel_flow_needle.bmp", MANIFOLD_FUEL_FLOW_NEEDLE_REFERENCE, Expect::drawn, "pivot"},
+    {"engine/suction_needle.bmp", SUCTION_NEEDLE_REFERENCE, Expect::drawn, "pivot"},
     {"engine/tit_egt_bezel.bmp", {138, 140}, Expect::see_through, "centre window"},
-    {"engine/temperatures_frame.bmp", {82, 50}, Expect::see_through, "cylinder-head window"},
-    {"engine/temperatures_frame.bmp", {218, 50}, Expect::see_through, "oil window"},
+    {"engine/temperatures_frame.bmp", {CYLINDER_HEAD_POINTER_POSITION.x, 50}, Expect::see_through,
+     "cylinder-head window, above its pointer"},
+    {"engine/temperatures_frame.bmp", {OIL_POINTER_POSITION.x, 50}, Expect::see_through,
+     "oil window, above its pointer"},
     {"engine/egt_1700_bezel_ns.bmp", {135, 135}, Expect::see_through, "centre window"},
     {"engine/egt_1700_bezel_ns.bmp", {13, 13}, Expect::see_through, "no screw top left"},
     {"engine/egt_1700_bezel_ws.bmp", {13, 13}, Expect::drawn, "screw top left"},
     {"engine/egt_1700_bezel_ws.bmp", {256, 256}, Expect::drawn, "screw bottom right"},
     {"engine/egt_1700_bezel_ws.bmp", {256, 13}, Expect::see_through, "no screw top right"},
-    {"engine/manifold_fuel_flow_bezel_ns.bmp", {150, 150}, Expect::see_through, "centre window"},
+    {"engine/manifold_fuel_flow_bezel_ns.bmp", MANIFOLD_FUEL_FLOW, Expect::see_through, "centre window"},
     {"engine/manifold_fuel_flow_bezel_ns.bmp", {14, 285}, Expect::see_through, "no screw bottom left"},
     {"engine/manifold_fuel_flow_bezel_ws.bmp", {14, 285}, Expect::drawn, "screw bottom left"},
     {"engine/manifold_fuel_flow_bezel_ws.bmp", {285, 14}, Expect::drawn, "screw top right"},
-    {"engine/suction_bezel_ns.bmp", {100, 100}, Expect::see_through, "centre window"},
+    {"engine/suction_bezel_ns.bmp", SUCTION_NEEDLE_POSITION, Expect::see_through, "centre window"},
     {"engine/suction_bezel_ns.bmp", {188, 188}, Expect::see_through, "no screw bottom right"},
     {"engine/suction_bezel_ws.bmp", {188, 188}, Expect::drawn, "screw bottom right"},
     {"engine/suction_bezel_ws.bmp", {11, 188}, Expect::drawn, "screw bottom left"},
-    {"engine/suction_face.bmp", {68, 146}, Expect::unlit_red, "unlit left lamp"},
-    {"engine/suction_face.bmp", {131, 146}, Expect::unlit_red, "unlit right lamp"},
+    {"engine/suction_face.bmp", lamp_middle(SUCTION_LEFT_LAMP_POSITION), Expect::unlit_red, "unlit left lamp"},
+    {"engine/suction_face.bmp", lamp_middle(SUCTION_RIGHT_LAMP_POSITION), Expect::unlit_red, "unlit right lamp"},
     {"engine/suction_lamp_off.bmp", {13, 13}, Expect::see_through, "the face's unlit lamp shows through"},
     {"engine/suction_lamp_lit.bmp", {16, 16}, Expect::red, "lit lens, below its highlight"},
 };
