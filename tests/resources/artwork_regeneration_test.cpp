@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -12,6 +13,14 @@ namespace {
 
 const std::filesystem::path RESOURCES{RESOURCES_DIR};
 
+std::set<std::string> bitmap_names(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() == ".bmp") names.insert(file.path().filename().string());
+    }
+    return names;
+}
+
 TEST(ArtworkRegeneration, RedrawnBitmapsEqualTheCommittedOnes) {
     const std::filesystem::path out =
         std::filesystem::temp_directory_path() / ("artgen_test_" + std::to_string(getpid()));
@@ -19,17 +28,17 @@ TEST(ArtworkRegeneration, RedrawnBitmapsEqualTheCommittedOnes) {
     const std::string command = std::string("\"") + ARTGEN_PATH + "\" \"" + out.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    int compared = 0;
     for (const char* module : {"velmora", "engine"}) {
-        for (const auto& drawn : std::filesystem::directory_iterator(out / module)) {
-            SCOPED_TRACE(drawn.path().filename().string());
-            const std::filesystem::path committed = RESOURCES / module / drawn.path().filename();
-            ASSERT_TRUE(std::filesystem::exists(committed)) << "drawn but not committed";
-            EXPECT_TRUE(file_bytes(drawn.path()) == file_bytes(committed)) << "differs from the committed file";
-            ++compared;
+        SCOPED_TRACE(module);
+        const std::set<std::string> drawn = bitmap_names(out / module);
+        EXPECT_EQ(drawn, bitmap_names(RESOURCES / module)) << "every committed bitmap is drawn, and only those";
+        for (const std::string& name : drawn) {
+            SCOPED_TRACE(name);
+            const std::filesystem::path committed = RESOURCES / module / name;
+            if (!std::filesystem::exists(committed)) continue;
+            EXPECT_TRUE(file_bytes(out / module / name) == file_bytes(committed)) << "differs from the committed file";
         }
     }
-    EXPECT_EQ(compared, 3 + 22);
     std::filesystem::remove_all(out);
 }
 

@@ -27,13 +27,16 @@ struct BitmapArt {
 };
 
 struct ModuleArtwork {
-    std::string name;  // folder under resources/
+    std::string name;  // folder under resources/, and of its drawings here
     std::vector<BitmapArt> bitmaps;
     std::vector<GaugeView> views;  // for previews only
 };
 
 ModuleArtwork velmora_artwork();
 ModuleArtwork engine_artwork();
+
+// What artgen draws, module by module.
+inline std::vector<ModuleArtwork> every_module_artwork() { return {velmora_artwork(), engine_artwork()}; }
 
 // The bitmap's pixels as drawn, before quantisation.
 RgbImage render(const BitmapArt& art);

@@ -1,10 +1,11 @@
-// artgen: draws the bitmaps of the airspeed and engine modules.
+// artgen: draws the bitmaps of the gauge modules.
 //
-//   artgen OUTPUT_DIR [--only velmora|engine] [--preview DIR] [--preview-scale N]
+//   artgen OUTPUT_DIR [--only MODULE] [--preview DIR] [--preview-scale N]
 //
 // Writes OUTPUT_DIR/<module>/<file>.bmp under the names of the modules' resource scripts;
 // a file whose bytes are already right is left untouched. The same program always writes
 // the same bytes. --preview also writes each bitmap, and each gauge put together, as PNG.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,7 @@ struct Options {
     int preview_scale = 1;
 };
 
-constexpr const char* USAGE = "usage: artgen OUTPUT_DIR [--only velmora|engine] [--preview DIR] [--preview-scale N]";
+constexpr const char* USAGE = "usage: artgen OUTPUT_DIR [--only MODULE] [--preview DIR] [--preview-scale N]";
 
 Options parse(int argc, char** argv) {
     Options options;
@@ -42,7 +43,6 @@ Options parse(int argc, char** argv) {
         };
         if (args[i] == "--only") {
             options.only = value();
-            if (*options.only != "velmora" && *options.only != "engine") throw std::invalid_argument("unknown module");
         } else if (args[i] == "--preview") {
             options.preview = value();
         } else if (args[i] == "--preview-scale") {
@@ -95,8 +95,15 @@ void generate(const ModuleArtwork& module, const Options& options) {
 int main(int argc, char** argv) {
     try {
         const Options options = parse(argc, argv);
-        for (const ModuleArtwork& module : {velmora_artwork(), engine_artwork()}) {
-            if (!options.only || *options.only == module.name) generate(module, options);
+        const std::vector<ModuleArtwork> modules = every_module_artwork();
+        const auto chosen = [&options](const ModuleArtwork& module) {
+            return !options.only || *options.only == module.name;
+        };
+        if (options.only && std::ranges::none_of(modules, chosen)) {
+            throw std::invalid_argument("unknown module " + *options.only);
+        }
+        for (const ModuleArtwork& module : modules) {
+            if (chosen(module)) generate(module, options);
         }
     } catch (const std::invalid_argument& e) {
         std::cerr << "artgen: " << e.what() << "\n" << USAGE << "\n";

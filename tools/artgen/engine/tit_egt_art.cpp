@@ -1,5 +1,5 @@
-// Bitmaps of "TIT_EGT_Indicator_F" and "TIT_EGT_Indicator_C": the °F face (10), the °C
-// face (20), the needle both use twice (30) and the bezel (40).
+// Bitmaps of "TIT_EGT_Indicator_F" and "TIT_EGT_Indicator_C": the °F and °C faces, the
+// needle both use twice and the bezel.
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "engine_art.h"
 #include "engine_module/tit_egt.h"
 #include "paint.h"
+#include "resources/engine/engine_bitmaps.h"
 
 namespace artgen {
 
@@ -153,18 +154,22 @@ void draw_needle(cairo_t* cr) {
 }  // namespace
 
 void add_tit_egt_art(ModuleArtwork& engine) {
-    engine.bitmaps.push_back({10, "tit_egt_face_f.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX, draw_fahrenheit_face, {}});
-    engine.bitmaps.push_back({20, "tit_egt_face_c.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX, draw_celsius_face, {}});
-    engine.bitmaps.push_back({30, "tit_egt_needle.bmp", 175, 16, draw_needle, dial_paint_backdrop});
-    engine.bitmaps.push_back({40, "tit_egt_bezel.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX, draw_case,
+    engine.bitmaps.push_back({BITMAP_TIT_EGT_FACE_F, "tit_egt_face_f.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX,
+                              draw_fahrenheit_face, {}});
+    engine.bitmaps.push_back({BITMAP_TIT_EGT_FACE_C, "tit_egt_face_c.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX,
+                              draw_celsius_face, {}});
+    engine.bitmaps.push_back({BITMAP_TIT_EGT_NEEDLE, "tit_egt_needle.bmp", 175, 16, draw_needle, dial_paint_backdrop});
+    engine.bitmaps.push_back({BITMAP_TIT_EGT_BEZEL, "tit_egt_bezel.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX, draw_case,
                               draw_fahrenheit_face});
 
     const auto view = [](const char* name, const TitEgtFace& face, double tit_value, double egt_value) {
         return GaugeView{name,
                          {{face.face_bitmap, {0, 0}, {}},
-                          {30, TIT_NEEDLE_POSITION, NeedleTurn{TIT_EGT_NEEDLE_REFERENCE, face.tit_table, tit_value}},
-                          {30, EGT_NEEDLE_POSITION, NeedleTurn{TIT_EGT_NEEDLE_REFERENCE, face.egt_table, egt_value}},
-                          {40, {0, 0}, {}}}};
+                          {BITMAP_TIT_EGT_NEEDLE, TIT_NEEDLE_POSITION,
+                           NeedleTurn{TIT_EGT_NEEDLE_REFERENCE, face.tit_table, tit_value}},
+                          {BITMAP_TIT_EGT_NEEDLE, EGT_NEEDLE_POSITION,
+                           NeedleTurn{TIT_EGT_NEEDLE_REFERENCE, face.egt_table, egt_value}},
+                          {BITMAP_TIT_EGT_BEZEL, {0, 0}, {}}}};
     };
     engine.views.push_back(view("TIT_EGT_Indicator_F_1550_1400", TIT_EGT_FACE_F, 1550, 1400));
     engine.views.push_back(view("TIT_EGT_Indicator_C_1440_1620", TIT_EGT_FACE_C, 1440, 1620));

@@ -1,11 +1,12 @@
-// Bitmaps of the airspeed module: the dial (4096), the needle (8192) and the overlay with
-// the coloured range marks (12288).
+// Bitmaps of the airspeed module: the dial, the needle and the overlay with the coloured
+// range marks.
 #include <string>
 
 #include "airspeed_module/velmora.h"
 #include "artwork.h"
 #include "dial.h"
 #include "paint.h"
+#include "resources/velmora/velmora_bitmaps.h"
 
 namespace artgen {
 
@@ -101,14 +102,16 @@ void draw_needle(cairo_t* cr) {
 ModuleArtwork velmora_artwork() {
     return {"velmora",
             {
-                {4096, "velmora_face.bmp", DIAL_SIZE_PX, DIAL_SIZE_PX, draw_face, {}},
-                {8192, "velmora_needle.bmp", 166, 11, draw_needle, dial_paint_backdrop},
-                {12288, "velmora_range_marks.bmp", DIAL_SIZE_PX, DIAL_SIZE_PX, draw_range_marks, draw_face},
+                {BITMAP_VELMORA_FACE, "velmora_face.bmp", DIAL_SIZE_PX, DIAL_SIZE_PX, draw_face, {}},
+                {BITMAP_VELMORA_NEEDLE, "velmora_needle.bmp", 166, 11, draw_needle, dial_paint_backdrop},
+                {BITMAP_VELMORA_RANGE_MARKS, "velmora_range_marks.bmp", DIAL_SIZE_PX, DIAL_SIZE_PX, draw_range_marks,
+                 draw_face},
             },
             {{"velmora_125kt",
-              {{4096, {0, 0}, {}},
-               {12288, {0, 0}, {}},
-               {8192, VELMORA_NEEDLE_POSITION, NeedleTurn{VELMORA_NEEDLE_REFERENCE, VELMORA_SPEED_TABLE, 125.0}}}}}};
+              {{BITMAP_VELMORA_FACE, {0, 0}, {}},
+               {BITMAP_VELMORA_RANGE_MARKS, {0, 0}, {}},
+               {BITMAP_VELMORA_NEEDLE, VELMORA_NEEDLE_POSITION,
+                NeedleTurn{VELMORA_NEEDLE_REFERENCE, VELMORA_SPEED_TABLE, 125.0}}}}}};
 }
 
 }  // namespace artgen

@@ -1,5 +1,5 @@
-// Bitmaps of "Temperatures_Indicator_F": the face with the cylinder-head and oil scales
-// (50), the bar pointer both use (70) and the frame over them (80).
+// Bitmaps of "Temperatures_Indicator_F": the face with the cylinder-head and oil scales,
+// the bar pointer both use and the frame over them.
 //
 // Each pointer turns about a point below its window and points up at a straight scale, so
 // a mark stands where the pointer's line at that value crosses the scale line through the
@@ -13,6 +13,7 @@
 #include "engine_art.h"
 #include "engine_module/temperatures.h"
 #include "paint.h"
+#include "resources/engine/engine_bitmaps.h"
 
 namespace artgen {
 
@@ -171,19 +172,23 @@ void draw_pointer(cairo_t* cr) {
 }  // namespace
 
 void add_temperatures_art(ModuleArtwork& engine) {
-    engine.bitmaps.push_back({50, "temperatures_face.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX, draw_face, {}});
-    engine.bitmaps.push_back({70, "temperatures_pointer.bmp", 75, 8, draw_pointer, dial_paint_backdrop});
-    engine.bitmaps.push_back({80, "temperatures_frame.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX, draw_frame, draw_face});
+    engine.bitmaps.push_back(
+        {BITMAP_TEMPERATURES_FACE, "temperatures_face.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX, draw_face, {}});
+    engine.bitmaps.push_back(
+        {BITMAP_TEMPERATURES_POINTER, "temperatures_pointer.bmp", 75, 8, draw_pointer, dial_paint_backdrop});
+    engine.bitmaps.push_back(
+        {BITMAP_TEMPERATURES_FRAME, "temperatures_frame.bmp", FACE_WIDTH_PX, FACE_HEIGHT_PX, draw_frame, draw_face});
 
     const auto pointer = [](PIXPOINT position, std::span<const NONLINEARITY> table, double reading_f) {
-        return Layer{70, position, NeedleTurn{BAR_POINTER_REFERENCE, table, reading_f + RANKINE_AT_ZERO_F}};
+        return Layer{BITMAP_TEMPERATURES_POINTER, position,
+                     NeedleTurn{BAR_POINTER_REFERENCE, table, reading_f + RANKINE_AT_ZERO_F}};
     };
     for (const auto& [cylinder_head_f, oil_f] : {std::pair{200.0, 100.0}, std::pair{330.0, 170.0}, std::pair{460.0, 240.0}}) {
         engine.views.push_back({"Temperatures_Indicator_F_" + std::to_string(static_cast<int>(cylinder_head_f)),
-                                {{50, {0, 0}, {}},
+                                {{BITMAP_TEMPERATURES_FACE, {0, 0}, {}},
                                  pointer(CYLINDER_HEAD_POINTER_POSITION, CYLINDER_HEAD_TABLE, cylinder_head_f),
                                  pointer(OIL_POINTER_POSITION, OIL_TABLE, oil_f),
-                                 {80, {0, 0}, {}}}});
+                                 {BITMAP_TEMPERATURES_FRAME, {0, 0}, {}}}});
     }
 }
 

@@ -1,6 +1,5 @@
-// Bitmaps of the four suction gauges: the face with its two unlit source lamps (200), the
-// needle (210), the lamp frames off (220) and lit (221) and the bezel rings without
-// screws (230) and with four (240).
+// Bitmaps of the four suction gauges: the face with its two unlit source lamps, the
+// needle, the lamp frames off and lit and the bezel rings without screws and with four.
 #include <cstdint>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "engine_art.h"
 #include "engine_module/suction.h"
 #include "paint.h"
+#include "resources/engine/engine_bitmaps.h"
 
 namespace artgen {
 
@@ -119,27 +119,31 @@ void draw_needle(cairo_t* cr) {
 }  // namespace
 
 void add_suction_art(ModuleArtwork& engine) {
-    engine.bitmaps.push_back({200, "suction_face.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_face, {}});
-    engine.bitmaps.push_back({210, "suction_needle.bmp", 80, 24, draw_needle, dial_paint_backdrop});
-    engine.bitmaps.push_back({220, "suction_lamp_off.bmp", LAMP_SIZE_PX, LAMP_SIZE_PX, draw_lamp_off,
-                              draw_unlit_lamps_beneath});
-    engine.bitmaps.push_back({221, "suction_lamp_lit.bmp", LAMP_SIZE_PX, LAMP_SIZE_PX, draw_lamp_lit,
-                              draw_unlit_lamps_beneath});
-    engine.bitmaps.push_back({230, "suction_bezel_ns.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_bezel, draw_face});
+    engine.bitmaps.push_back({BITMAP_SUCTION_FACE, "suction_face.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_face, {}});
+    engine.bitmaps.push_back({BITMAP_SUCTION_NEEDLE, "suction_needle.bmp", 80, 24, draw_needle, dial_paint_backdrop});
+    engine.bitmaps.push_back({BITMAP_SUCTION_LAMP_OFF, "suction_lamp_off.bmp", LAMP_SIZE_PX, LAMP_SIZE_PX,
+                              draw_lamp_off, draw_unlit_lamps_beneath});
+    engine.bitmaps.push_back({BITMAP_SUCTION_LAMP_LIT, "suction_lamp_lit.bmp", LAMP_SIZE_PX, LAMP_SIZE_PX,
+                              draw_lamp_lit, draw_unlit_lamps_beneath});
     engine.bitmaps.push_back(
-        {240, "suction_bezel_ws.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_bezel_with_screws, draw_face});
+        {BITMAP_SUCTION_BEZEL_NS, "suction_bezel_ns.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_bezel, draw_face});
+    engine.bitmaps.push_back({BITMAP_SUCTION_BEZEL_WS, "suction_bezel_ws.bmp", FACE_SIZE_PX, FACE_SIZE_PX,
+                              draw_bezel_with_screws, draw_face});
 
     const auto view = [](const char* name, unsigned left_lamp, unsigned right_lamp, double inhg, unsigned bezel) {
         return GaugeView{name,
-                         {{200, {0, 0}, {}},
+                         {{BITMAP_SUCTION_FACE, {0, 0}, {}},
                           {left_lamp, SUCTION_LEFT_LAMP_POSITION, {}},
                           {right_lamp, SUCTION_RIGHT_LAMP_POSITION, {}},
-                          {210, SUCTION_NEEDLE_POSITION, NeedleTurn{SUCTION_NEEDLE_REFERENCE, SUCTION_TABLE, inhg}},
+                          {BITMAP_SUCTION_NEEDLE, SUCTION_NEEDLE_POSITION,
+                           NeedleTurn{SUCTION_NEEDLE_REFERENCE, SUCTION_TABLE, inhg}},
                           {bezel, {0, 0}, {}}}};
     };
-    engine.views.push_back(view("Suction_Indicator_2_WS_5_lamps_off", 220, 220, 5.0, 240));
-    engine.views.push_back(view("Suction_Indicator_1_WS_3.5_lamps_lit", 221, 221, 3.5, 240));
-    engine.views.push_back(view("Suction_Indicator_2_NS_0_left_lit", 221, 220, 0.0, 230));
+    constexpr unsigned off = BITMAP_SUCTION_LAMP_OFF;
+    constexpr unsigned lit = BITMAP_SUCTION_LAMP_LIT;
+    engine.views.push_back(view("Suction_Indicator_2_WS_5_lamps_off", off, off, 5.0, BITMAP_SUCTION_BEZEL_WS));
+    engine.views.push_back(view("Suction_Indicator_1_WS_3.5_lamps_lit", lit, lit, 3.5, BITMAP_SUCTION_BEZEL_WS));
+    engine.views.push_back(view("Suction_Indicator_2_NS_0_left_lit", lit, off, 0.0, BITMAP_SUCTION_BEZEL_NS));
 }
 
 }  // namespace artgen

@@ -1,6 +1,6 @@
-// Bitmaps of "Manifold_Fuel_Flow_NS" and "Manifold_Fuel_Flow_WS": the twin face (140), the
-// manifold pressure needle M (150), the fuel flow needle FF (160) and the bezel rings
-// without screws (170) and with four (180).
+// Bitmaps of "Manifold_Fuel_Flow_NS" and "Manifold_Fuel_Flow_WS": the twin face, the
+// manifold pressure needle M, the fuel flow needle FF and the bezel rings without screws
+// and with four.
 #include <numbers>
 #include <string>
 
@@ -8,6 +8,7 @@
 #include "engine_art.h"
 #include "engine_module/manifold_fuel_flow.h"
 #include "paint.h"
+#include "resources/engine/engine_bitmaps.h"
 
 namespace artgen {
 
@@ -134,23 +135,26 @@ void draw_fuel_flow_needle(cairo_t* cr) { draw_labelled_needle(cr, 110.0, "FF", 
 }  // namespace
 
 void add_manifold_fuel_flow_art(ModuleArtwork& engine) {
-    engine.bitmaps.push_back({140, "manifold_fuel_flow_face.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_face, {}});
-    engine.bitmaps.push_back({150, "manifold_needle.bmp", 118, 22, draw_manifold_needle, dial_paint_backdrop});
-    engine.bitmaps.push_back({160, "fuel_flow_needle.bmp", 110, 22, draw_fuel_flow_needle, dial_paint_backdrop});
+    engine.bitmaps.push_back({BITMAP_MANIFOLD_FUEL_FLOW_FACE, "manifold_fuel_flow_face.bmp", FACE_SIZE_PX,
+                              FACE_SIZE_PX, draw_face, {}});
     engine.bitmaps.push_back(
-        {170, "manifold_fuel_flow_bezel_ns.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_bezel, draw_face});
+        {BITMAP_MANIFOLD_NEEDLE, "manifold_needle.bmp", 118, 22, draw_manifold_needle, dial_paint_backdrop});
     engine.bitmaps.push_back(
-        {180, "manifold_fuel_flow_bezel_ws.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_bezel_with_screws, draw_face});
+        {BITMAP_FUEL_FLOW_NEEDLE, "fuel_flow_needle.bmp", 110, 22, draw_fuel_flow_needle, dial_paint_backdrop});
+    engine.bitmaps.push_back({BITMAP_MANIFOLD_FUEL_FLOW_BEZEL_NS, "manifold_fuel_flow_bezel_ns.bmp", FACE_SIZE_PX,
+                              FACE_SIZE_PX, draw_bezel, draw_face});
+    engine.bitmaps.push_back({BITMAP_MANIFOLD_FUEL_FLOW_BEZEL_WS, "manifold_fuel_flow_bezel_ws.bmp", FACE_SIZE_PX,
+                              FACE_SIZE_PX, draw_bezel_with_screws, draw_face});
 
     for (const auto& [inhg, pounds_per_hour] : {std::pair{25.0, 140.0}, std::pair{37.0, 60.0}, std::pair{10.0, 220.0}}) {
         engine.views.push_back(
             {"Manifold_Fuel_Flow_WS_" + std::to_string(static_cast<int>(inhg)),
-             {{140, {0, 0}, {}},
-              {150, MANIFOLD_FUEL_FLOW_NEEDLE_POSITION,
+             {{BITMAP_MANIFOLD_FUEL_FLOW_FACE, {0, 0}, {}},
+              {BITMAP_MANIFOLD_NEEDLE, MANIFOLD_FUEL_FLOW_NEEDLE_POSITION,
                NeedleTurn{MANIFOLD_FUEL_FLOW_NEEDLE_REFERENCE, MANIFOLD_TABLE, manifold_value(inhg)}},
-              {160, MANIFOLD_FUEL_FLOW_NEEDLE_POSITION,
+              {BITMAP_FUEL_FLOW_NEEDLE, MANIFOLD_FUEL_FLOW_NEEDLE_POSITION,
                NeedleTurn{MANIFOLD_FUEL_FLOW_NEEDLE_REFERENCE, FUEL_FLOW_TABLE, pounds_per_hour}},
-              {180, {0, 0}, {}}}});
+              {BITMAP_MANIFOLD_FUEL_FLOW_BEZEL_WS, {0, 0}, {}}}});
     }
 }
 

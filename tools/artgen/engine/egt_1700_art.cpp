@@ -1,11 +1,12 @@
-// Bitmaps of "EGT_1700_Indicator_NS" and "EGT_1700_Indicator_WS": the face (100), the
-// needle (110) and the bezels without screws (120) and with two (130).
+// Bitmaps of "EGT_1700_Indicator_NS" and "EGT_1700_Indicator_WS": the face, the needle and
+// the bezels without screws and with two.
 #include <string>
 
 #include "dial.h"
 #include "engine_art.h"
 #include "engine_module/egt_1700.h"
 #include "paint.h"
+#include "resources/engine/engine_bitmaps.h"
 
 namespace artgen {
 
@@ -57,18 +58,21 @@ void draw_needle(cairo_t* cr) {
 }  // namespace
 
 void add_egt_1700_art(ModuleArtwork& engine) {
-    engine.bitmaps.push_back({100, "egt_1700_face.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_face, {}});
-    engine.bitmaps.push_back({110, "egt_1700_needle.bmp", 135, 10, draw_needle, dial_paint_backdrop});
-    engine.bitmaps.push_back({120, "egt_1700_bezel_ns.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_bezel, draw_face});
+    engine.bitmaps.push_back({BITMAP_EGT_1700_FACE, "egt_1700_face.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_face, {}});
     engine.bitmaps.push_back(
-        {130, "egt_1700_bezel_ws.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_bezel_with_screws, draw_face});
+        {BITMAP_EGT_1700_NEEDLE, "egt_1700_needle.bmp", 135, 10, draw_needle, dial_paint_backdrop});
+    engine.bitmaps.push_back(
+        {BITMAP_EGT_1700_BEZEL_NS, "egt_1700_bezel_ns.bmp", FACE_SIZE_PX, FACE_SIZE_PX, draw_bezel, draw_face});
+    engine.bitmaps.push_back({BITMAP_EGT_1700_BEZEL_WS, "egt_1700_bezel_ws.bmp", FACE_SIZE_PX, FACE_SIZE_PX,
+                              draw_bezel_with_screws, draw_face});
 
     for (const double value : {0.0, 1300.0, 1650.0}) {
         engine.views.push_back(
             {"EGT_1700_Indicator_WS_" + std::to_string(static_cast<int>(value)),
-             {{100, {0, 0}, {}},
-              {110, EGT_1700_NEEDLE_POSITION, NeedleTurn{EGT_1700_NEEDLE_REFERENCE, EGT_1700_TABLE, value}},
-              {130, {0, 0}, {}}}});
+             {{BITMAP_EGT_1700_FACE, {0, 0}, {}},
+              {BITMAP_EGT_1700_NEEDLE, EGT_1700_NEEDLE_POSITION,
+               NeedleTurn{EGT_1700_NEEDLE_REFERENCE, EGT_1700_TABLE, value}},
+              {BITMAP_EGT_1700_BEZEL_WS, {0, 0}, {}}}});
     }
 }
 
