@@ -9,7 +9,10 @@ namespace {
 struct ShowsJson {
     Json operator()(const StaticShows&) const { return Json::object(); }
     Json operator()(const NeedleShows& s) const { return {{"angle_deg", s.angle_deg}}; }
-    Json operator()(const StringShows& s) const { return {{"text", s.text}}; }
+    // Font and colour as the placement's gauge callback left them.
+    Json operator()(const StringShows& s) const {
+        return {{"text", s.text}, {"text_color", s.text_color}, {"font", s.font}};
+    }
     Json operator()(const SliderShows& s) const { return {{"offset", Json::array({s.offset_x_px, s.offset_y_px})}}; }
     Json operator()(const IconShows& s) const { return {{"frame", s.frame ? Json(*s.frame) : Json(nullptr)}}; }
     Json operator()(const MovingImageShows& s) const {

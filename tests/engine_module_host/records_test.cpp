@@ -1,87 +1,20 @@
 // Every record of the engine and airspeed gauges as panelhost dump reads it from the built
-// modules, held row by row against the gauge tables: a single mistyped flag, failure or help
-// id changes how the host draws or explains a gauge without any behaviour test noticing.
-// Calibration rows are held elsewhere and left out here.
+// modules, held row by row against the gauge tables.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <span>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "tests/engine_module_host/engine_eval.h"
+#include "tests/module_eval/records.h"
 
 namespace {
 
 using Json = nlohmann::json;
-using engine_host::dump;
-
-struct Point {
-    int x;
-    int y;
-};
-struct Box {
-    int x;
-    int y;
-    int w;
-    int h;
-};
-
-constexpr int no_bitmap = -1;
-// A point the tables leave blank; the dump writes it as (0, 0).
-constexpr Point blank{0, 0};
+using namespace module_eval;
 
 const Json lamp_icon = {{"switch_type", 0}, {"scale", 1.0}, {"offset", 0}, {"frames", 2}};
 const Json readout_string = {{"size", {81, 40}},       {"text_color", 0xffffff}, {"background_color", 0x5c5c5c},
                              {"highlight_color", 0},   {"font", "Courier New"},  {"weight", 400},
                              {"charset", 1},           {"format_flags", 0x25},   {"chars", 3},
                              {"highlights", Json::array()}};
-
-struct ElementRow {
-    const char* row;
-    const char* kind;  // static, needle, icon, string
-    int bitmap;
-    Point position;
-    Point reference;
-    const char* tokens;    // as listed, "" where the table has none
-    const char* failures;  // "key:action, ..." or "none"
-    unsigned image_flags;
-    const char* callback;  // a callback's name, "none", or "" for static images
-    int max_degrees_per_tick;
-    unsigned special_flags;
-    const Json* extra = nullptr;  // the icon's or string's own parameters
-};
-
-enum MouseType { end_of_list = 0, parent = 1, child = 2, end_of_parent = 3 };
-
-struct MouseRow {
-    MouseType type;
-    Box box;
-    int cursor;
-    unsigned help;
-    unsigned flags;
-    int event;
-    const char* handler;  // a handler's name or "none"
-};
-
-struct Difference {
-    const char* row;
-    int bitmap;
-};
-
-struct GaugeCase {
-    int index;
-    const char* name;
-    int version;
-    int size_x_mm;
-    const char* callback;  // the gauge callback's name or "none"
-    std::span<const ElementRow> elements;
-    std::optional<Difference> difference;  // the one bitmap a gauge changes in the rows it shares
-    std::span<const MouseRow> mouse;
-};
 
 // clang-format off
 const ElementRow tit_egt[] = {  // "_F"; "_C" shows face 20 in row 1
@@ -185,93 +118,6 @@ const GaugeCase velmora_gauges[] = {
     {0, "velmora", 610, 100, "none", velmora, {}, {}},
 };
 // clang-format on
-
-bool named(const char* callback) { return std::string(callback) != "none"; }
-
-Json failures_json(const std::string& written) {
-    Json list = Json::array();
-    if (written == "none") return list;
-    std::istringstream in(written);
-    for (std::string item; std::getline(in, item, ',');) {
-        const std::size_t colon = item.find(':');
-        list.push_back({std::stoi(item.substr(0, colon)), std::stoi(item.substr(colon + 1))});
-    }
-    return list;
-}
-
-Json tokens_json(const std::string& written) {
-    Json list = Json::array();
-    std::istringstream in(written);
-    for (std::string item; std::getline(in, item, ',');) list.push_back(std::stoi(item));
-    return list;
-}
-
-Json expected_element(const ElementRow& r, std::optional<Difference> difference) {
-    const std::string kind = r.kind;
-    int bitmap = r.bitmap;
-    if (difference && std::string(difference->row) == r.row) bitmap = difference->bitmap;
-    Json e = {
-        {"row", r.row},
-        {"kind", kind},
-        {"bitmap", bitmap == no_bitmap ? Json() : Json(bitmap)},
-        {"position", {r.position.x, r.position.y}},
-        {"reference", {r.reference.x, r.reference.y}},
-        {"image_flags", r.image_flags},
-        {"special_flags", r.special_flags},
-        {"failures", failures_json(r.failures)},
-    };
-    if (kind == "static") return e;
-    const Json tokens = tokens_json(r.tokens);
-    if (kind == "string") {
-        e["tokens"] = tokens;
-    } else {
-        e["token"] = tokens.empty() ? Json() : tokens.front();
-    }
-    e["callback"] = named(r.callback);
-    if (kind == "needle") e["max_degrees_per_tick"] = r.max_degrees_per_tick;
-    if (r.extra != nullptr) e.update(*r.extra);
-    return e;
-}
-
-Json expected_mouse(const MouseRow& m) {
-    return {{"type", m.type},   {"box", {m.box.x, m.box.y, m.box.w, m.box.h}},
-            {"cursor", m.cursor}, {"help", m.help},
-            {"flags", m.flags}, {"event", m.event},
-            {"handler", named(m.handler)}};
-}
-
-void expect_records(const Json& module, std::span<const GaugeCase> gauges) {
-    ASSERT_TRUE(module.contains("gauges"));
-    const Json& stored = module.at("gauges");
-    ASSERT_EQ(stored.size(), gauges.size());
-    for (std::size_t i = 0; i < gauges.size(); ++i) {
-        const GaugeCase& g = gauges[i];
-        const Json& s = stored.at(i);
-        SCOPED_TRACE(g.name);
-        EXPECT_EQ(s.value("index", -1), g.index);
-        EXPECT_EQ(s.value("name", ""), g.name);
-        EXPECT_EQ(s.value("version", -1), g.version);
-        EXPECT_EQ(s.value("size_x_mm", -1), g.size_x_mm);
-        EXPECT_EQ(s.value("size_y_mm", -1), 0);
-        EXPECT_EQ(s.value("x_adjust", -1.0), 0.0);
-        EXPECT_EQ(s.value("y_adjust", -1.0), 0.0);
-        EXPECT_EQ(s.value("callback", Json()), named(g.callback));
-
-        const Json elements = s.value("elements", Json::array());
-        ASSERT_EQ(elements.size(), g.elements.size());
-        for (std::size_t k = 0; k < g.elements.size(); ++k) {
-            Json got = elements.at(k);
-            got.erase("table");
-            EXPECT_EQ(got, expected_element(g.elements[k], g.difference)) << "row " << g.elements[k].row;
-        }
-
-        const Json mouse = s.value("mouse", Json::array());
-        ASSERT_EQ(mouse.size(), g.mouse.size());
-        for (std::size_t k = 0; k < g.mouse.size(); ++k) {
-            EXPECT_EQ(mouse.at(k), expected_mouse(g.mouse[k])) << "mouse record " << k;
-        }
-    }
-}
 
 TEST(Records, EngineGaugesHoldTheirTablesRows) { expect_records(dump(ENGINE_MODULE), engine_gauges); }
 

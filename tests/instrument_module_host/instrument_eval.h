@@ -1,0 +1,28 @@
+// Navrel_Instruments driven through panelhost eval scripts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/module_eval/module_eval.h"
+
+namespace instrument_host {
+
+using namespace module_eval;
+
+inline constexpr int WAVE_2500_FT = 60;
+inline constexpr int WAVE_100_FT = 120;
+inline constexpr int WAVE_MINIMUMS = 180;
+
+std::string load_instruments();
+std::string mouse(const std::string& id, const std::string& action, int x, int y);
+
+// The WAVE resources a report lists as started since the report before, in order.
+std::vector<int> started(const Json& report);
+// When the report's starts of one resource came, in seconds.
+std::vector<double> start_times(const Json& report, int resource);
+
+// The text a string element shows.
+std::string text(const Json& report, const std::string& id, const std::string& row);
+
+}  // namespace instrument_host
