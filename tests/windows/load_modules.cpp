@@ -2,7 +2,7 @@
 // machine) and calls them as the simulator does: through the exported records, with
 // the host's calling convention.
 //
-//   load_modules velmora.gau Brisel_Engine.gau
+//   load_modules velmora.gau Brisel_Engine.gau Navrel_Instruments.gau
 #include <windows.h>
 
 #include <cstdio>
@@ -125,6 +125,46 @@ void check_engine(GAUGESLINKAGE* linkage) {
     check(left_lamp->callback(left_lamp) == 0.0, "a working left source leaves its lamp off");
 }
 
+GAUGEHDR* gauge_named(GAUGESLINKAGE* linkage, const char* name) {
+    for (int g = 0; linkage->gauges[g] != nullptr; ++g) {
+        if (std::strcmp(linkage->gauges[g]->name, name) == 0) return static_cast<GAUGEHDR*>(linkage->gauges[g]);
+    }
+    check(false, std::string("a gauge named ") + name);
+    return nullptr;
+}
+
+// The placard's keys and the timer's text through the system's own C library.
+void check_instruments(GAUGESLINKAGE* linkage) {
+    GAUGEHDR* registration = gauge_named(linkage, "Registration");
+    GAUGEHDR* timer = gauge_named(linkage, "Timer");
+    if (registration == nullptr || timer == nullptr) return;
+    char parameters[] = "tD_EFGH r0 g0 b255 fCourier New";
+    registration->parameters = parameters;
+    registration->callback(registration, SERVICE_PRE_INSTALL, 0);
+    auto* placard = reinterpret_cast<ELEMENT_STRING*>(child(*registration->elements, 1));
+    char text[16];
+    std::memset(text, '#', sizeof text);
+    placard->host_text = text;
+    placard->callback.element(placard);
+    check(std::strcmp(text, "D EFGH") == 0 && placard->text_color == 0xff0000 &&
+              std::strcmp(placard->font_name, "Courier New") == 0,
+          "registration text, colour and font from the parameter text");
+    check(std::strcmp(parameters, "tD_EFGH r0 g0 b255 fCourier New") == 0, "the parameter text left as it was");
+    placard->host_text = nullptr;
+    registration->parameters = nullptr;
+
+    auto* time_line = reinterpret_cast<ELEMENT_STRING*>(child(*timer->elements, 2));
+    std::memset(text, '#', sizeof text);
+    time_line->host_text = text;
+    time_line->sources[0].value.n = 13;
+    time_line->sources[1].value.n = 5;
+    time_line->sources[2].value.n = 9;
+    check(time_line->callback.element(time_line) == 27.0 && std::strcmp(text, " 1:05:09") == 0,
+          "timer shows 13:05:09 in 12-hour form");
+    check(text[9] == '#', "timer text stays in its buffer");
+    time_line->host_text = nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,6 +186,7 @@ int main(int argc, char** argv) {
         const std::string name = linkage->gauges[0]->name;
         if (name == "velmora") check_velmora(linkage);
         if (name == "TIT_EGT_Indicator_F") check_engine(linkage);
+        if (name == "Radio_Alt") check_instruments(linkage);
         linkage->deinit();
         FreeLibrary(module);
     }
