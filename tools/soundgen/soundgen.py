@@ -155,9 +155,10 @@ def to_unsigned_8bit(samples, gain):
 def write_wave(path, pcm):
     """A RIFF "WAVE" file: a 16-byte "fmt " chunk, then the "data" chunk, nothing else.
 
-    An odd "data" chunk is followed by the RIFF pad byte, which counts in the file. The
-    RIFF length field holds the file's length plus 84 (not minus 8), as the simulator's
-    own sounds do: every loader meets it by bounding the chunks by the file's end.
+    An odd "data" chunk is followed by the RIFF pad byte (zero), which counts in the
+    file. The RIFF length field holds the file's length plus 84 (not minus 8), as the
+    simulator's own sounds do: every loader meets it by bounding the chunks by the
+    file's end.
     """
     fmt = (b"fmt " + (16).to_bytes(4, "little")
            + (1).to_bytes(2, "little")            # PCM
@@ -166,7 +167,7 @@ def write_wave(path, pcm):
            + RATE_HZ.to_bytes(4, "little")        # bytes per second
            + (1).to_bytes(2, "little")            # block align
            + (8).to_bytes(2, "little"))           # bits per sample
-    data = b"data" + len(pcm).to_bytes(4, "little") + pcm + (b"\x80" if len(pcm) & 1 else b"")
+    data = b"data" + len(pcm).to_bytes(4, "little") + pcm + (b"\0" if len(pcm) & 1 else b"")
     body = b"WAVE" + fmt + data
     file_length = 8 + len(body)
     with open(path, "wb") as f:
