@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The demo: panelhost draws velmora at a few airspeeds and a panel of all eleven engine
-# gauges, still and through a short climb.
+# The demo: panelhost draws velmora at a few airspeeds, a panel of all eleven engine
+# gauges still and through a short climb, and the instrument module's gauges through an
+# approach with the radio altimeter's callouts.
 #   ./scripts/demo.sh BUILD_OUT_DIR OUTPUT_DIR     (./scripts/demo.sh build/native/out out)
 set -euo pipefail
 if [ $# -ne 2 ]; then
@@ -27,3 +28,5 @@ done
 echo "==> $out/engine_panel.png"
 "$panelhost" run "$demo/engine_panel.cfg" "$demo/engine_climb.json" -o "$out/engine_climb" --frame-rate 2
 echo "==> $out/engine_climb/ (frames, audio.wav, events.jsonl)"
+"$panelhost" run "$demo/instrument_panel.cfg" "$demo/instrument_approach.json" -o "$out/instrument_approach" --frame-rate 2
+echo "==> $out/instrument_approach/ (frames, audio.wav with the callouts, events.jsonl)"
