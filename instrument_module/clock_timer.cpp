@@ -46,12 +46,13 @@ FLOAT64 write_twelve_hour_time(ELEMENT_STRING* string) {
 void flip(SINT32& flag) { flag = flag == 0 ? 1 : 0; }
 
 // In timer mode a digit area starts and stops the timer; in clock mode it sets the clock.
-void digit_area(UINT32 clock_event) {
+BOOL digit_area(UINT32 clock_event) {
     if (timer_mode == 1) {
         flip(timer_running);
     } else {
         frame_panels()->trigger_key_event(clock_event, 0);
     }
+    return 0;
 }
 
 }  // namespace
@@ -99,27 +100,8 @@ BOOL FRAME_CALL timer_start_stop_mouse(PIXPOINT*, FLAGS32) {
     return 0;
 }
 
-BOOL FRAME_CALL timer_hours_left_mouse(PIXPOINT*, FLAGS32) {
-    digit_area(EVENT_CLOCK_HOURS_LEFT);
-    return 0;
-}
-
-BOOL FRAME_CALL timer_hours_right_mouse(PIXPOINT*, FLAGS32) {
-    digit_area(EVENT_CLOCK_HOURS_RIGHT);
-    return 0;
-}
-
-BOOL FRAME_CALL timer_minutes_left_mouse(PIXPOINT*, FLAGS32) {
-    digit_area(EVENT_CLOCK_MINUTES_LEFT);
-    return 0;
-}
-
-BOOL FRAME_CALL timer_minutes_right_mouse(PIXPOINT*, FLAGS32) {
-    digit_area(EVENT_CLOCK_MINUTES_RIGHT);
-    return 0;
-}
-
-BOOL FRAME_CALL timer_seconds_mouse(PIXPOINT*, FLAGS32) {
-    digit_area(EVENT_CLOCK_SECONDS);
-    return 0;
-}
+BOOL FRAME_CALL timer_hours_left_mouse(PIXPOINT*, FLAGS32) { return digit_area(EVENT_CLOCK_HOURS_LEFT); }
+BOOL FRAME_CALL timer_hours_right_mouse(PIXPOINT*, FLAGS32) { return digit_area(EVENT_CLOCK_HOURS_RIGHT); }
+BOOL FRAME_CALL timer_minutes_left_mouse(PIXPOINT*, FLAGS32) { return digit_area(EVENT_CLOCK_MINUTES_LEFT); }
+BOOL FRAME_CALL timer_minutes_right_mouse(PIXPOINT*, FLAGS32) { return digit_area(EVENT_CLOCK_MINUTES_RIGHT); }
+BOOL FRAME_CALL timer_seconds_mouse(PIXPOINT*, FLAGS32) { return digit_area(EVENT_CLOCK_SECONDS); }
