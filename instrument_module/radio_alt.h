@@ -28,6 +28,8 @@ inline constexpr PIXPOINT RADIO_ALT_NEEDLE_REFERENCE = {6, 11};
 inline constexpr PIXPOINT RADIO_ALT_DH_LAMP_POSITION = {100, 50};
 inline constexpr PIXBOX RADIO_ALT_KNOB_LEFT_BOX = {15, 236, 24, 48};
 inline constexpr PIXBOX RADIO_ALT_KNOB_RIGHT_BOX = {39, 236, 24, 48};
+// The switch's whole plate, where a click flips it.
+inline constexpr PIXBOX RADIO_ALT_SWITCH_BOX = {0, 0, 30, 36};
 
 // Both needles: point about (151, 156) -> metres. The scale opens out below 500 ft;
 // the last row carries the needle on past 2500 ft to its stop.
@@ -162,7 +164,7 @@ constexpr RadioAltSwitchRecords radio_alt_switch_records(RadioAltSwitchRecords& 
             .frames = 1, .image_flags = 0x3}),
         .mouse = frame::mouse_list({
             frame::mouse_parent({0, 0, 0, 0}, 0),
-                frame::mouse_handler({0, 0, 30, 36}, 5, MOUSE_PRESS, radio_alt_switch_toggle_mouse),
+                frame::mouse_handler(RADIO_ALT_SWITCH_BOX, 5, MOUSE_PRESS, radio_alt_switch_toggle_mouse),
             frame::mouse_end_parent(),
             frame::mouse_end(),
         }),

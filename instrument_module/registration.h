@@ -18,6 +18,8 @@ inline constexpr const char* REGISTRATION_DEFAULT_TEXT = "N700MS";
 inline constexpr const char* REGISTRATION_DEFAULT_FONT = "Arial";
 inline constexpr COLORREF REGISTRATION_DEFAULT_COLOUR = 0xffffff;
 inline constexpr UINT32 REGISTRATION_CHARS = 7;
+// The placard's string box, which its background bitmap covers.
+inline constexpr PIXPOINT REGISTRATION_PLACARD_SIZE = {150, 25};
 
 void FRAME_CALL registration_gauge_callback(GAUGEHDR* header, SINT32 service_id, UINT32 extra);
 void registration_apply_parameters(GAUGEHDR* header);
@@ -43,7 +45,7 @@ constexpr RegistrationRecords registration_records(RegistrationRecords& self) {
             .next = self.background_next}),
         .background_next = frame::list(self.placard),
         .placard = frame::string(self.header, {
-            .position = {0, 0}, .callback = registration_text, .size = {150, 25},
+            .position = {0, 0}, .callback = registration_text, .size = REGISTRATION_PLACARD_SIZE,
             .text_color = REGISTRATION_DEFAULT_COLOUR, .background_color = 0x5c5c5c,
             .font = REGISTRATION_DEFAULT_FONT, .chars = REGISTRATION_CHARS, .image_flags = 0x3}),
         .mouse = frame::mouse_list({

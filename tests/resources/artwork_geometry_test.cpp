@@ -1,9 +1,10 @@
 // The committed art fits the gauges as their headers declare them: scale marks lie where
 // the calibration tables point the needles, pivots sit in the needles' hubs, windows and
-// see-through parts are black, and the coloured arcs, lamps and screws are where the
-// gauges expect them.
+// see-through parts are black, the coloured arcs, lamps, screws and buttons are where the
+// gauges expect them, and display windows lie round the strings the host draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -15,6 +16,8 @@
 #include "engine_module/suction.h"
 #include "engine_module/temperatures.h"
 #include "engine_module/tit_egt.h"
+#include "instrument_module/clock_timer.h"
+#include "instrument_module/radio_alt.h"
 
 namespace {
 
@@ -40,6 +43,8 @@ constexpr auto& TIT_F = TIT_EGT_FACE_F.tit_table;
 constexpr auto& EGT_F = TIT_EGT_FACE_F.egt_table;
 constexpr auto& TIT_C = TIT_EGT_FACE_C.tit_table;
 constexpr auto& EGT_C = TIT_EGT_FACE_C.egt_table;
+constexpr PIXPOINT RADIO_ALT = RADIO_ALT_NEEDLE_POSITION;
+constexpr auto& HEIGHTS = RADIO_HEIGHT_TABLE;
 
 const MarkOnRay MARKS[] = {
     // velmora, speed table rows 0, 40, 100, 200, 260
@@ -76,6 +81,18 @@ const MarkOnRay MARKS[] = {
     // suction 3 and 6
     {"engine/suction_face.bmp", SUCTION_NEEDLE_POSITION, SUCTION_TABLE[1].point, 59, 68, "3 in Hg"},
     {"engine/suction_face.bmp", SUCTION_NEEDLE_POSITION, SUCTION_TABLE[2].point, 59, 68, "6 in Hg"},
+    // radio altimeter, every row of the height table to 2500 ft
+    {"instrument/radio_alt_face.bmp", RADIO_ALT, HEIGHTS[0].point, 97, 109, "0 ft"},
+    {"instrument/radio_alt_face.bmp", RADIO_ALT, HEIGHTS[1].point, 97, 109, "50 ft"},
+    {"instrument/radio_alt_face.bmp", RADIO_ALT, HEIGHTS[2].point, 97, 109, "100 ft"},
+    {"instrument/radio_alt_face.bmp", RADIO_ALT, HEIGHTS[3].point, 97, 109, "200 ft"},
+    {"instrument/radio_alt_face.bmp", RADIO_ALT, HEIGHTS[4].point, 97, 109, "300 ft"},
+    {"instrument/radio_alt_face.bmp", RADIO_ALT, HEIGHTS[5].point, 97, 109, "400 ft"},
+    {"instrument/radio_alt_face.bmp", RADIO_ALT, HEIGHTS[6].point, 97, 109, "500 ft"},
+    {"instrument/radio_alt_face.bmp", RADIO_ALT, HEIGHTS[7].point, 97, 109, "1000 ft"},
+    {"instrument/radio_alt_face.bmp", RADIO_ALT, HEIGHTS[8].point, 97, 109, "1500 ft"},
+    {"instrument/radio_alt_face.bmp", RADIO_ALT, HEIGHTS[9].point, 97, 109, "2000 ft"},
+    {"instrument/radio_alt_face.bmp", RADIO_ALT, HEIGHTS[10].point, 97, 109, "2500 ft"},
 };
 
 TEST(ArtworkGeometry, ScaleMarksLieWhereTheTablesPointTheNeedles) {
@@ -96,19 +113,21 @@ TEST(ArtworkGeometry, ScaleMarksLieWhereTheTablesPointTheNeedles) {
     }
 }
 
-enum class Expect { see_through, drawn, hub_grey, white, green, yellow, red, unlit_red };
+enum class Expect { see_through, drawn, dial, hub_grey, white, green, yellow, red, unlit_red, unlit_amber };
 
 bool matches(PaletteColour c, std::uint8_t index, Expect expect) {
     const int r = c.r, g = c.g, b = c.b;
     switch (expect) {
     case Expect::see_through: return index == 0 && r == 0 && g == 0 && b == 0;
     case Expect::drawn: return r != 0 || g != 0 || b != 0;
+    case Expect::dial: return (r != 0 || g != 0 || b != 0) && std::max({r, g, b}) < 40;
     case Expect::hub_grey: return std::abs(r - g) < 10 && std::abs(g - b) < 10 && g > 70 && g < 190;
     case Expect::white: return std::min({r, g, b}) > 200;
     case Expect::green: return g > 120 && r < 100 && b < 120;
     case Expect::yellow: return r > 180 && g > 150 && b < 100;
     case Expect::red: return r > 180 && g < 100 && b < 100;
     case Expect::unlit_red: return r > g + 30 && r > b + 30 && r < 180;
+    case Expect::unlit_amber: return r > b + 20 && std::max({r, g, b}) < 130;
     }
     return false;
 }
@@ -130,6 +149,25 @@ PIXPOINT on_velmora_dial(double angle_deg, double radius_px) {
 
 // The middle of a lamp frame (27 pixels square) placed at `position`.
 constexpr PIXPOINT lamp_middle(PIXPOINT position) { return {position.x + 13, position.y + 13}; }
+
+// The pixel at a distance from a needle's position along the line towards a table point.
+PIXPOINT on_ray(PIXPOINT pivot, PIXPOINT toward, double radius_px) {
+    const double dx = toward.x - pivot.x;
+    const double dy = toward.y - pivot.y;
+    const double length = std::hypot(dx, dy);
+    return {static_cast<SINT32>(std::floor(pivot.x + 0.5 + radius_px * dx / length)),
+            static_cast<SINT32>(std::floor(pivot.y + 0.5 + radius_px * dy / length))};
+}
+
+// The DH lamp frames are 34 pixels square; their lens is lettered across the middle.
+constexpr PIXPOINT DH_LENS_ABOVE_LETTERS = {17, 9};
+constexpr PIXPOINT DH_LENS_BELOW_LETTERS = {17, 24};
+constexpr PIXPOINT on_dh_lamp(PIXPOINT in_frame) {
+    return {RADIO_ALT_DH_LAMP_POSITION.x + in_frame.x, RADIO_ALT_DH_LAMP_POSITION.y + in_frame.y};
+}
+constexpr PIXPOINT along_needle(PIXPOINT reference, SINT32 distance_px) {
+    return {reference.x + distance_px, reference.y};
+}
 
 const Probe PROBES[] = {
     {"velmora/velmora_needle.bmp", VELMORA_NEEDLE_REFERENCE, Expect::hub_grey, "pivot in the grey hub"},
@@ -170,6 +208,35 @@ const Probe PROBES[] = {
     {"engine/suction_face.bmp", lamp_middle(SUCTION_RIGHT_LAMP_POSITION), Expect::unlit_red, "unlit right lamp"},
     {"engine/suction_lamp_off.bmp", {13, 13}, Expect::see_through, "the face's unlit lamp shows through"},
     {"engine/suction_lamp_lit.bmp", {16, 16}, Expect::red, "lit lens, below its highlight"},
+    {"instrument/radio_alt_height_needle.bmp", RADIO_ALT_NEEDLE_REFERENCE, Expect::hub_grey, "pivot in the grey hub"},
+    {"instrument/radio_alt_height_needle.bmp", along_needle(RADIO_ALT_NEEDLE_REFERENCE, 95), Expect::yellow,
+     "yellow pointer towards the tip"},
+    {"instrument/radio_alt_height_needle.bmp", {60, 2}, Expect::see_through, "beside the pointer"},
+    // The marker is clear where the marks are and yellow beyond them, where the face is bare.
+    {"instrument/radio_alt_decision_height_bug.bmp", RADIO_ALT_NEEDLE_REFERENCE, Expect::see_through, "no hub"},
+    {"instrument/radio_alt_decision_height_bug.bmp", along_needle(RADIO_ALT_NEEDLE_REFERENCE, 60), Expect::see_through,
+     "nothing over the figures"},
+    {"instrument/radio_alt_decision_height_bug.bmp", along_needle(RADIO_ALT_NEEDLE_REFERENCE, 108), Expect::see_through,
+     "nothing over the marks"},
+    {"instrument/radio_alt_decision_height_bug.bmp", along_needle(RADIO_ALT_NEEDLE_REFERENCE, 116), Expect::yellow,
+     "the marker, outside the marks"},
+    {"instrument/radio_alt_face.bmp", on_ray(RADIO_ALT, HEIGHTS[0].point, 116), Expect::dial, "marker's path at 0 ft"},
+    {"instrument/radio_alt_face.bmp", on_ray(RADIO_ALT, HEIGHTS[3].point, 116), Expect::dial,
+     "marker's path at 200 ft"},
+    {"instrument/radio_alt_face.bmp", on_ray(RADIO_ALT, HEIGHTS[7].point, 116), Expect::dial,
+     "marker's path at 1000 ft"},
+    {"instrument/radio_alt_face.bmp", on_ray(RADIO_ALT, HEIGHTS[10].point, 116), Expect::dial,
+     "marker's path at 2500 ft"},
+    {"instrument/radio_alt_face.bmp", on_dh_lamp(DH_LENS_ABOVE_LETTERS), Expect::unlit_amber, "unlit DH lamp"},
+    {"instrument/radio_alt_dh_lamp_yellow.bmp", DH_LENS_BELOW_LETTERS, Expect::yellow, "lit yellow lens"},
+    {"instrument/radio_alt_dh_lamp_red.bmp", DH_LENS_BELOW_LETTERS, Expect::red, "lit red lens"},
+    {"instrument/radio_alt_dh_lamp_yellow.bmp", {1, 1}, Expect::see_through, "the face shows round the lamp"},
+    {"instrument/radio_alt_dh_lamp_red.bmp", {1, 1}, Expect::see_through, "the face shows round the lamp"},
+    {"instrument/radio_alt_bezel.bmp", RADIO_ALT, Expect::see_through, "centre window"},
+    {"instrument/radio_alt_bezel.bmp", on_dh_lamp(DH_LENS_ABOVE_LETTERS), Expect::see_through,
+     "the DH lamp shows through"},
+    {"instrument/radio_alt_bezel.bmp", on_ray(RADIO_ALT, HEIGHTS[10].point, 116), Expect::see_through,
+     "the marker shows through at 2500 ft"},
 };
 
 TEST(ArtworkGeometry, PivotsWindowsArcsLampsAndScrewsAreWhereTheGaugesExpectThem) {
@@ -181,6 +248,117 @@ TEST(ArtworkGeometry, PivotsWindowsArcsLampsAndScrewsAreWhereTheGaugesExpectThem
         EXPECT_TRUE(matches(c, bitmap.index_at(p.at.x, p.at.y), p.expect))
             << "colour " << int(c.r) << "," << int(c.g) << "," << int(c.b);
     }
+}
+
+// The host fills each string's box with its own background colour; the face's display
+// window must lie all round it, a pixel beyond it at least, so that no edge of the box
+// stands on the face's paint or lettering.
+enum class Glass { smoked, lcd_green };
+
+bool is_glass(PaletteColour c, Glass glass) {
+    const int r = c.r, g = c.g, b = c.b;
+    switch (glass) {
+    case Glass::smoked: return g >= r + 6 && g >= b + 3 && std::max({r, g, b}) < 60;
+    case Glass::lcd_green: return g > r + 30 && g > b + 40;
+    }
+    return false;
+}
+
+struct DisplayWindow {
+    const char* file;
+    DisplayLine line;
+    Glass glass;
+    const char* what;
+};
+
+const DisplayWindow DISPLAY_WINDOWS[] = {
+    {"instrument/clock_face.bmp", CLOCK_VOLTS_LINE, Glass::smoked, "clock, volts line"},
+    {"instrument/clock_face.bmp", CLOCK_TIME_LINE, Glass::smoked, "clock, time line"},
+    {"instrument/timer_face.bmp", TIMER_TIME_LINE, Glass::lcd_green, "timer, time line"},
+    {"instrument/timer_face.bmp", TIMER_VOLTS_LINE, Glass::lcd_green, "timer, lower line"},
+};
+
+TEST(ArtworkGeometry, DisplayWindowsLieRoundTheStringBoxes) {
+    for (const DisplayWindow& w : DISPLAY_WINDOWS) {
+        SCOPED_TRACE(std::string(w.file) + ", " + w.what);
+        const PaletteBitmap face = read_palette_bmp(RESOURCES / w.file);
+        int outside_glass = 0;
+        for (SINT32 y = w.line.position.y - 1; y <= w.line.position.y + w.line.size.y; ++y) {
+            for (SINT32 x = w.line.position.x - 1; x <= w.line.position.x + w.line.size.x; ++x) {
+                if (!is_glass(face.colour_at(x, y), w.glass)) ++outside_glass;
+            }
+        }
+        EXPECT_EQ(outside_glass, 0) << "pixels of the box and its border that are not window glass";
+    }
+}
+
+struct Button {
+    PIXBOX box;
+    const char* what;
+};
+
+const Button TIMER_BUTTONS[] = {
+    {TIMER_RESET_BUTTON, "reset"},
+    {TIMER_MODE_BUTTON, "mode"},
+    {TIMER_START_STOP_BUTTON, "start/stop"},
+};
+
+bool inside(PIXBOX box, SINT32 x, SINT32 y) {
+    return x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
+}
+
+// A click lands where the pilot sees a button: each mouse box is mostly red button, and
+// no red lies outside them.
+TEST(ArtworkGeometry, TimerButtonsAreRedWhereTheirMouseBoxesAre) {
+    const PaletteBitmap face = read_palette_bmp(RESOURCES / "instrument/timer_face.bmp");
+    const auto red = [&face](SINT32 x, SINT32 y) { return matches(face.colour_at(x, y), 0, Expect::red); };
+    for (const Button& button : TIMER_BUTTONS) {
+        SCOPED_TRACE(button.what);
+        const PIXBOX& box = button.box;
+        EXPECT_TRUE(red(box.x + box.width / 2, box.y + box.height / 2)) << "middle of the box";
+        int red_pixels = 0;
+        for (SINT32 y = box.y; y < box.y + box.height; ++y) {
+            for (SINT32 x = box.x; x < box.x + box.width; ++x) red_pixels += red(x, y) ? 1 : 0;
+        }
+        EXPECT_GE(red_pixels, box.width * box.height * 6 / 10) << red_pixels << " red pixels in the box";
+    }
+    int red_elsewhere = 0;
+    for (SINT32 y = 0; y < face.height_px; ++y) {
+        for (SINT32 x = 0; x < face.width_px; ++x) {
+            const bool in_a_box = std::ranges::any_of(TIMER_BUTTONS, [x, y](const Button& b) { return inside(b.box, x, y); });
+            if (!in_a_box && red(x, y)) ++red_elsewhere;
+        }
+    }
+    EXPECT_EQ(red_elsewhere, 0) << "red pixels outside the buttons' boxes";
+}
+
+// Images drawn over others, and backgrounds drawn transparent, lose their black pixels:
+// these must lose none.
+struct Opaque {
+    const char* file;
+    const char* why;
+};
+
+const Opaque OPAQUE_BITMAPS[] = {
+    {"instrument/radio_alt_switch_down.bmp", "the switch is drawn transparent, and the panel must not show through"},
+    {"instrument/radio_alt_switch_up.bmp", "the lever-up frame must hide the lever-down picture wholly"},
+};
+
+TEST(ArtworkGeometry, SwitchPlatesArePaintedAllOver) {
+    for (const Opaque& o : OPAQUE_BITMAPS) {
+        SCOPED_TRACE(std::string(o.file) + ": " + o.why);
+        const PaletteBitmap bitmap = read_palette_bmp(RESOURCES / o.file);
+        const auto black = std::ranges::count_if(bitmap.indices, [&bitmap](std::uint8_t index) {
+            return bitmap.palette[index] == PaletteColour{0, 0, 0};
+        });
+        EXPECT_EQ(black, 0) << "see-through pixels";
+    }
+}
+
+TEST(ArtworkGeometry, RegistrationPlacardIsSeeThroughAllOver) {
+    const PaletteBitmap placard = read_palette_bmp(RESOURCES / "instrument/registration_placard.bmp");
+    EXPECT_TRUE(std::ranges::all_of(placard.indices, [](std::uint8_t index) { return index == 0; }));
+    EXPECT_EQ(placard.palette[0], (PaletteColour{0, 0, 0}));
 }
 
 }  // namespace

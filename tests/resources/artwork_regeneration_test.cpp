@@ -28,7 +28,7 @@ TEST(ArtworkRegeneration, RedrawnBitmapsEqualTheCommittedOnes) {
     const std::string command = std::string("\"") + ARTGEN_PATH + "\" \"" + out.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    for (const char* module : {"velmora", "engine"}) {
+    for (const char* module : {"velmora", "engine", "instrument"}) {
         SCOPED_TRACE(module);
         const std::set<std::string> drawn = bitmap_names(out / module);
         EXPECT_EQ(drawn, bitmap_names(RESOURCES / module)) << "every committed bitmap is drawn, and only those";

@@ -66,6 +66,22 @@ const Module ENGINE{"engine",
                         {240, 200, 200, Drawn::over_others},// bezel ring, four screws
                     }};
 
+const Module INSTRUMENT{"instrument",
+                        "Navrel_Instruments.rc",
+                        {
+                            {10, 302, 302, Drawn::background},   // radio altimeter dial, unlit DH lamp, knob
+                            {20, 112, 25, Drawn::over_others},   // height needle
+                            {30, 132, 21, Drawn::over_others},   // decision-height marker
+                            {40, 34, 34, Drawn::over_others},    // DH lamp lit yellow
+                            {41, 34, 34, Drawn::over_others},    // DH lamp lit red
+                            {50, 302, 302, Drawn::over_others},  // bezel and knob
+                            {190, 30, 36, Drawn::background},    // switch, lever down
+                            {200, 30, 36, Drawn::over_others},   // switch, lever up
+                            {1320, 88, 88, Drawn::background},   // clock face
+                            {1330, 98, 98, Drawn::background},   // timer face
+                            {2200, 150, 25, Drawn::background},  // registration placard, all black
+                        }};
+
 void PrintTo(const Module& module, std::ostream* os) { *os << module.folder; }
 
 std::map<unsigned, std::string> script_bitmaps(const Module& module) {
@@ -120,7 +136,7 @@ TEST_P(BitmapInventory, EveryBitmapIsAn8BitPaletteFileOfItsSize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, BitmapInventory, ::testing::Values(AIRSPEED, ENGINE),
+INSTANTIATE_TEST_SUITE_P(Modules, BitmapInventory, ::testing::Values(AIRSPEED, ENGINE, INSTRUMENT),
                          [](const auto& info) { return std::string(info.param.folder); });
 
 }  // namespace

@@ -111,6 +111,30 @@ void centred_text(cairo_t* cr, Point centre, std::string_view text, Typeface typ
     cairo_new_path(cr);
 }
 
+void centred_small_text(cairo_t* cr, Point centre, std::string_view text, Typeface typeface, double size_px,
+                        Rgb colour) {
+    const std::string owned(text);
+    cairo_set_font_face(cr, font_face(typeface));
+    cairo_set_font_size(cr, size_px);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0.0, 0.0, owned.c_str(), -1, &glyphs, &count, nullptr,
+                                     nullptr, nullptr);
+    for (int i = 0; i < count; ++i) glyphs[i].x = std::round(glyphs[i].x);
+    cairo_text_extents_t ink;
+    cairo_glyph_extents(cr, glyphs, count, &ink);
+    const double dx = std::round(centre.x - ink.x_bearing - ink.width / 2.0);
+    const double dy = std::round(centre.y - ink.y_bearing - ink.height / 2.0);
+    for (int i = 0; i < count; ++i) {
+        glyphs[i].x += dx;
+        glyphs[i].y += dy;
+    }
+    set_colour(cr, colour);
+    cairo_show_glyphs(cr, glyphs, count);
+    cairo_glyph_free(glyphs);
+    cairo_new_path(cr);
+}
+
 void fill_case_front(cairo_t* cr) {
     set_colour(cr, paint::case_front);
     cairo_paint(cr);

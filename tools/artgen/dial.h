@@ -58,6 +58,11 @@ void scale_band(cairo_t* cr, const Scale& scale, double from_value, double to_va
 
 // Text whose inked box is centred on a point.
 void centred_text(cairo_t* cr, Point centre, std::string_view text, Typeface typeface, double size_px, Rgb colour);
+// The same for lettering only a few pixels high: every glyph starts on a whole pixel and
+// the baseline lies on a pixel edge, so that each letter is drawn alike and the flat
+// strokes of capitals stay sharp.
+void centred_small_text(cairo_t* cr, Point centre, std::string_view text, Typeface typeface, double size_px,
+                        Rgb colour);
 
 // The whole bitmap in the colour of the instrument case.
 void fill_case_front(cairo_t* cr);

@@ -1,0 +1,15 @@
+#include "artwork.h"
+#include "instrument_art.h"
+
+namespace artgen {
+
+ModuleArtwork instrument_artwork() {
+    ModuleArtwork instrument{"instrument", {}, {}};
+    add_radio_alt_art(instrument);
+    add_radio_alt_switch_art(instrument);
+    add_clock_timer_art(instrument);
+    add_registration_art(instrument);
+    return instrument;
+}
+
+}  // namespace artgen
