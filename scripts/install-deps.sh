@@ -6,7 +6,7 @@ packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   libcairo2-dev libfontconfig-dev fonts-liberation fonts-dseg
   libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  espeak-ng sox
+  espeak-ng sox ffmpeg
   wine wine32:i386
 )
 missing=()

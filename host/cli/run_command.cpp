@@ -3,6 +3,10 @@
 //   frames/windowNN_FFFFFF.png  every window, frame i at (i + 1) / F s of simulated time
 //   audio.wav                   what the sound device played over the run
 //   events.jsonl                key events, sound starts, mouse actions and failures
+//   windowNN.webm               every window's frames as a film, with the sound
+//   windowNN_contact_sheet.png  a dozen of its frames on one picture
+//   index.html                  a page that plays the films
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -16,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "host/cli/animation.h"
 #include "host/cli/input_error.h"
 #include "host/cli/json_output.h"
 #include "host/cli/panel_setup.h"
@@ -25,6 +30,7 @@
 #include "host/formats/format_error.h"
 #include "host/formats/scenario.h"
 #include "host/formats/text_input.h"
+#include "host/render/contact_sheet.h"
 
 namespace panelhost::cli {
 
@@ -61,32 +67,46 @@ MouseAction engine_mouse_action(formats::MouseKind kind) {
     return MouseAction::release;
 }
 
-// A bar on standard error while standard output is a terminal, so that a run's
-// progress shows without getting into what is piped on.
-class ProgressBar {
+// A line on standard error, while it is a terminal, that says how far the run is and how
+// long the rest will take at the pace so far.
+class ProgressLine {
 public:
-    explicit ProgressBar(double total_s) : total_s_(total_s), shown_(isatty(STDOUT_FILENO) != 0) {}
-    ~ProgressBar() {
-        if (shown_ && percent_ >= 0) std::cerr << "\n";
+    ProgressLine(long frames, double total_s)
+        : frames_(frames), total_s_(total_s), shown_(isatty(STDERR_FILENO) != 0), start_(Clock::now()) {}
+    ~ProgressLine() {
+        if (shown_ && drawn_) std::fputc('\n', stderr);
     }
-    ProgressBar(const ProgressBar&) = delete;
-    ProgressBar& operator=(const ProgressBar&) = delete;
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
 
-    void show(double done_s) {
+    void show(long frames_done, double done_s) {
         if (!shown_) return;
-        const int percent = static_cast<int>(100.0 * done_s / total_s_);
-        if (percent == percent_) return;
-        percent_ = percent;
-        constexpr int WIDTH = 40;
-        const int filled = percent * WIDTH / 100;
-        std::fprintf(stderr, "\r[%s%s] %3d%% %.1f/%.1f s", std::string(static_cast<std::size_t>(filled), '#').c_str(),
-                     std::string(static_cast<std::size_t>(WIDTH - filled), '.').c_str(), percent, done_s, total_s_);
+        const Clock::time_point now = Clock::now();
+        if (drawn_ && now - drawn_at_ < std::chrono::milliseconds(200)) return;
+        drawn_ = true;
+        drawn_at_ = now;
+        const double elapsed_s = std::chrono::duration<double>(now - start_).count();
+        const double fraction = total_s_ > 0.0 ? done_s / total_s_ : 1.0;
+        std::fprintf(stderr, "\r%ld/%ld frames, %.1f/%.1f s simulated, ", frames_done, frames_, done_s, total_s_);
+        if (fraction > 0.0) {
+            std::fprintf(stderr, "about %.0f s left   ", elapsed_s * (1.0 - fraction) / fraction);
+        }
+    }
+
+    void say(const std::string& stage) {
+        if (!shown_) return;
+        drawn_ = true;
+        std::fprintf(stderr, "\r%-72s", stage.c_str());
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    long frames_;
     double total_s_;
     bool shown_;
-    int percent_ = -1;
+    Clock::time_point start_;
+    Clock::time_point drawn_at_;
+    bool drawn_ = false;
 };
 
 struct RunWindow {
@@ -127,7 +147,8 @@ public:
         const double rate_hz = scenario_.updates_per_s;
         const long updates = whole_periods(scenario_.duration_s, rate_hz);
         const long frames = whole_periods(scenario_.duration_s, options_.frame_rate_hz);
-        ProgressBar progress(scenario_.duration_s);
+        frame_count_ = frames;
+        ProgressLine progress(frames, scenario_.duration_s);
         long frame = 0;
         double acted_until_s = -std::numeric_limits<double>::infinity();
         for (long update = 0;; ++update) {
@@ -149,11 +170,28 @@ public:
             for (const SoundStart& start : engine_.take_sound_starts()) {
                 write({{"time_s", logged_s(start.time_s)}, {"kind", "sound_start"}, {"resource", start.resource_id}});
             }
-            progress.show(next_s);
+            progress.show(frame, next_s);
         }
         engine_.sound().write_wav(directory_ / "audio.wav");
         log_.close();
         check_log();
+        write_films(frames, progress);
+    }
+
+    // What a run wrote, in the order a user looks at it.
+    std::vector<std::string> written() const {
+        std::vector<std::string> names;
+        if (frame_count_ > 0) {
+            if (films_written_) names.emplace_back("index.html");
+            for (const auto& window : windows_) {
+                if (films_written_) names.push_back(window_file(window->placed.number, ".webm"));
+                names.push_back(window_file(window->placed.number, "_contact_sheet.png"));
+            }
+        }
+        names.push_back("frames/");
+        names.emplace_back("audio.wav");
+        names.emplace_back("events.jsonl");
+        return names;
     }
 
 private:
@@ -237,13 +275,85 @@ private:
         }
     }
 
+    static std::string window_file(int window, const char* ending) {
+        char name[64];
+        std::snprintf(name, sizeof name, "window%02d%s", window, ending);
+        return name;
+    }
+
+    static std::string frame_name(int window, long frame) {
+        char name[64];
+        std::snprintf(name, sizeof name, "window%02d_%06ld.png", window, frame);
+        return name;
+    }
+
     void write_frames(long frame) {
         for (const auto& window : windows_) {
             window->renderer.draw();
-            char name[64];
-            std::snprintf(name, sizeof name, "window%02d_%06ld.png", window->placed.number, frame);
-            window->renderer.write_png(directory_ / "frames" / name);
+            window->renderer.write_png(directory_ / "frames" / frame_name(window->placed.number, frame));
         }
+    }
+
+    // Every window's contact sheet and, where ffmpeg is installed, its film with the
+    // run's sound, and the page that plays them.
+    void write_films(long frames, ProgressLine& progress) {
+        if (frames == 0) return;
+        const std::optional<std::filesystem::path> ffmpeg = find_ffmpeg();
+        if (!ffmpeg) {
+            std::cerr << "panelhost run: ffmpeg is not installed, so the run has no films (.webm) and no index.html; "
+                         "the frames, contact sheets and audio.wav are written\n";
+        }
+        for (const auto& window : windows_) {
+            const int number = window->placed.number;
+            std::vector<render::SheetFrame> all;
+            for (long frame = 0; frame < frames; ++frame) {
+                all.push_back({directory_ / "frames" / frame_name(number, frame),
+                               static_cast<double>(frame + 1) / options_.frame_rate_hz});
+            }
+            render::write_contact_sheet(render::sheet_selection(all, 12), fonts_,
+                                        directory_ / window_file(number, "_contact_sheet.png"));
+            if (!ffmpeg) continue;
+            progress.say("encoding " + window_file(number, ".webm"));
+            char pattern[64];
+            std::snprintf(pattern, sizeof pattern, "window%02d_%%06d.png", number);
+            write_animation(*ffmpeg, {directory_ / "frames" / pattern, options_.frame_rate_hz, directory_ / "audio.wav"},
+                            directory_ / window_file(number, ".webm"));
+        }
+        if (ffmpeg) {
+            write_page();
+            films_written_ = true;
+        }
+    }
+
+    void write_page() const {
+        std::ofstream page(directory_ / "index.html");
+        page << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+             << "<title>" << html_text(options_.panel) << " - panelhost run</title>\n"
+             << "<style>body{background:#1c1c1e;color:#ddd;font-family:sans-serif;margin:16px}"
+                "video{max-width:100%;display:block;margin:8px 0 24px}a{color:#9cf}</style>\n</head>\n<body>\n"
+             << "<h1>" << html_text(options_.scenario) << "</h1>\n";
+        for (const auto& window : windows_) {
+            const std::string film = window_file(window->placed.number, ".webm");
+            page << "<h2>Window " << window->placed.number << "</h2>\n<video controls preload=\"metadata\" src=\""
+                 << film << "\"></video>\n";
+        }
+        page << "<p><a href=\"audio.wav\">audio.wav</a> &middot; <a href=\"events.jsonl\">events.jsonl</a> "
+                "&middot; <a href=\"frames/\">frames</a></p>\n</body>\n</html>\n";
+        if (!page) throw std::runtime_error((directory_ / "index.html").string() + ": cannot be written");
+    }
+
+    static std::string html_text(const std::string& text) {
+        std::string escaped;
+        for (char c : text) {
+            switch (c) {
+                case '&': escaped += "&amp;"; break;
+                case '<': escaped += "&lt;"; break;
+                case '>': escaped += "&gt;"; break;
+                case '"': escaped += "&quot;"; break;
+                default: escaped += c;
+            }
+        }
+        return escaped;
     }
 
     const RunOptions& options_;
@@ -255,6 +365,8 @@ private:
     std::vector<std::unique_ptr<RunWindow>> windows_;
     std::map<std::string, GaugeRef> gauges_;
     std::ofstream log_;
+    long frame_count_ = 0;
+    bool films_written_ = false;
 };
 
 int run_scenario(const RunOptions& options) {
@@ -268,6 +380,10 @@ int run_scenario(const RunOptions& options) {
     ScenarioRun run(options, config, std::move(scenario), output.path());
     run.run();
     output.commit();
+    const std::filesystem::path directory(options.output);
+    for (const std::string& name : run.written()) {
+        std::cout << (directory / name).string() << "\n";
+    }
     return 0;
 }
 
@@ -279,8 +395,10 @@ VerbRun add_run_verb(CLI::App& app) {
         "Places the configuration's gauges on every window and runs the scenario on the simulated clock at its "
         "updates_per_s: token tracks, mouse actions, failures and event mappings (docs/formats.md). Writes "
         "DIR/frames/windowNN_FFFFFF.png for every window, frame i showing the panel at (i + 1) / F s; DIR/audio.wav, "
-        "what the sound device played; and DIR/events.jsonl, one JSON object a line for each key event, sound start, "
-        "mouse action and failure with its time (docs/rendering.md). DIR is replaced only when the run is complete, and only when it is empty or an earlier run's output.",
+        "what the sound device played; DIR/events.jsonl, one JSON object a line for each key event, sound start, "
+        "mouse action and failure with its time; for every window a film with the sound, DIR/windowNN.webm (when "
+        "ffmpeg is installed), and a contact sheet of twelve frames, DIR/windowNN_contact_sheet.png; and "
+        "DIR/index.html, a page that plays the films (docs/rendering.md). Lists what it wrote on standard output. DIR is replaced only when the run is complete, and only when it is empty or an earlier run's output.",
         "panelhost run examples/demo/engine_panel.cfg examples/demo/engine_climb.json -o climb --frame-rate 2");
     auto options = std::make_shared<RunOptions>();
     add_panel_options(*verb, *options);

@@ -33,7 +33,10 @@ bool holds_only_run_output(const fs::path& directory) {
         if (name == "frames" && type == fs::file_type::directory) {
             return std::ranges::all_of(fs::directory_iterator(entry.path()), is_frame);
         }
-        return (name == "audio.wav" || name == "events.jsonl") && type == fs::file_type::regular;
+        const bool window_file = name.starts_with("window") &&
+                                 (name.ends_with(".webm") || name.ends_with("_contact_sheet.png"));
+        return (name == "audio.wav" || name == "events.jsonl" || name == "index.html" || window_file) &&
+               type == fs::file_type::regular;
     });
 }
 
@@ -65,7 +68,7 @@ void StagedOutput::check_replaceable() const {
     if (!fs::is_directory(status)) throw InputError(final_.string() + ": exists and is not a directory; not replaced");
     if (!holds_only_run_output(final_)) {
         throw InputError(final_.string() +
-                         ": holds more than an earlier run's frames/, audio.wav and events.jsonl; not replaced");
+                         ": holds more than an earlier run's output (frames/, audio.wav, events.jsonl, index.html, windowNN films and contact sheets); not replaced");
     }
 }
 

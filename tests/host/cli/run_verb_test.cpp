@@ -2,6 +2,7 @@
 // scenario, and the directory it replaces.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -46,7 +47,16 @@ TEST_F(RunVerb, WritesFramesAudioAndEventsForItsDuration) {
     const ProgramRun run =
         panelhost({"run", in("panel.cfg"), in("scenario.json"), "-o", out("run"), "--frame-rate", "5"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    const std::string directory = out("run").string() + "/";
+    std::string listed;
+    for (const char* name : {"index.html", "window00.webm", "window00_contact_sheet.png", "window01.webm",
+                             "window01_contact_sheet.png", "window02.webm", "window02_contact_sheet.png", "frames/",
+                             "audio.wav", "events.jsonl"}) {
+        listed += directory + name + "\n";
+        EXPECT_TRUE(fs::exists(directory + name)) << name;
+    }
+    EXPECT_EQ(run.out, listed) << "where the results are, the page to watch first";
 
     // 2 s at 5 frames a second: frames at 0.2, 0.4 ... 2.0 s, for each window.
     std::vector<std::string> frames;
@@ -92,6 +102,67 @@ TEST_F(RunVerb, WritesFramesAudioAndEventsForItsDuration) {
         << read_file(out("run") / "events.jsonl");
 
     EXPECT_EQ(std::distance(fs::directory_iterator(out("")), fs::directory_iterator()), 1);  // no leftovers
+}
+
+// What ffprobe finds in a film: its streams, with the video's frames counted.
+nlohmann::json probed_streams(const fs::path& film) {
+    const std::string command = "ffprobe -v error -count_frames -show_streams -of json '" + film.string() + "'";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {};
+    std::string text;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, read);
+    pclose(pipe);
+    return nlohmann::json::parse(text, nullptr, false)["streams"];
+}
+
+// Four frames a second of a 3-second sweep of the needle: twelve frames, which the
+// film holds with the run's sound and the contact sheet shows all of, first to last.
+TEST_F(RunVerb, FilmsEachWindowWithItsSoundAndLaysOutAContactSheet) {
+    write_file(in("panel.cfg"), DIAL_PANEL);
+    write_file(in("sweep.csv"), "time_s,900\n0,0\n3,270\n");
+    write_file(in("sweep.json"), R"({"tracks": "sweep.csv", "duration_s": 3})");
+    const ProgramRun run = panelhost({"run", in("panel.cfg"), in("sweep.json"), "-o", out("run"), "--frame-rate", "4"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+
+    const nlohmann::json streams = probed_streams(out("run") / "window00.webm");
+    ASSERT_TRUE(streams.is_array()) << "ffprobe could not read the film";
+    ASSERT_EQ(streams.size(), 2u) << streams.dump();
+    EXPECT_EQ(streams[0]["codec_name"], "vp9");
+    EXPECT_EQ(streams[0]["width"], 40);
+    EXPECT_EQ(streams[0]["height"], 40);
+    EXPECT_EQ(streams[0]["nb_read_frames"], "12");
+    EXPECT_EQ(streams[1]["codec_name"], "opus");
+    EXPECT_NE(read_file(out("run") / "index.html").find("src=\"window00.webm\""), std::string::npos);
+
+    // Thumbnails at full size for a window this small, three to a row, 12 px apart with
+    // a 22-px label under each.
+    const PngFile sheet(out("run") / "window00_contact_sheet.png");
+    ASSERT_TRUE(sheet.read());
+    EXPECT_EQ(sheet.width(), 12 + 3 * (40 + 12));
+    EXPECT_EQ(sheet.height(), 12 + 4 * (40 + 22 + 12));
+    const PngFile first(out("run") / "frames" / "window00_000000.png");
+    const PngFile last(out("run") / "frames" / "window00_000011.png");
+    for (const auto& [x, y] : {std::pair{20, 10}, {29, 20}, {20, 29}, {10, 20}}) {
+        EXPECT_EQ(sheet.pixel(12 + x, 12 + y), first.pixel(x, y)) << x << "," << y;
+        EXPECT_EQ(sheet.pixel(12 + 2 * 52 + x, 12 + 3 * 74 + y), last.pixel(x, y)) << x << "," << y;
+    }
+}
+
+TEST_F(RunVerb, WithoutFfmpegWritesEverythingButTheFilmsAndSaysSo) {
+    write_file(in("panel.cfg"), DIAL_PANEL);
+    write_file(in("short.json"), "{\"duration_s\": 1}");
+    const char* path = std::getenv("PATH");
+    const std::string kept_path = path == nullptr ? "" : path;
+    setenv("PATH", in("").c_str(), 1);  // a folder with no programs in it
+    const ProgramRun run = panelhost({"run", in("panel.cfg"), in("short.json"), "-o", out("run"), "--frame-rate", "2"});
+    setenv("PATH", kept_path.c_str(), 1);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.err.find("ffmpeg is not installed"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(out("run") / "window00.webm"));
+    EXPECT_FALSE(fs::exists(out("run") / "index.html"));
+    EXPECT_TRUE(fs::exists(out("run") / "window00_contact_sheet.png"));
+    EXPECT_EQ(run.out.find("webm"), std::string::npos) << run.out;
 }
 
 std::size_t frame_count(const fs::path& run) {
@@ -197,7 +268,7 @@ TEST_P(RunKeepsOutput, RefusesToReplaceWhatIsNotAnEarlierRun) {
     EXPECT_EQ(std::distance(fs::directory_iterator(out("")), fs::directory_iterator()), 1) << "no leftovers";
 }
 
-constexpr const char* NOT_A_RUN = "holds more than an earlier run's frames/, audio.wav and events.jsonl; not replaced";
+constexpr const char* NOT_A_RUN = "holds more than an earlier run's output (frames/, audio.wav, events.jsonl, index.html, windowNN films and contact sheets); not replaced";
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, RunKeepsOutput,
