@@ -1,13 +1,16 @@
 // The committed art fits the gauges as their headers declare them: scale marks lie where
 // the calibration tables point the needles, pivots sit in the needles' hubs, windows and
 // see-through parts are black, the coloured arcs, lamps, screws and buttons are where the
-// gauges expect them, and display windows lie round the strings the host draws.
+// gauges expect them, display windows lie round the strings the host draws, and no legend
+// lies under a needle at its usual readings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "airspeed_module/velmora.h"
 #include "bmp_reader.h"
@@ -18,6 +21,7 @@
 #include "engine_module/tit_egt.h"
 #include "instrument_module/clock_timer.h"
 #include "instrument_module/radio_alt.h"
+#include "host/engine/needle_angle.h"
 
 namespace {
 
@@ -36,6 +40,20 @@ struct MarkOnRay {
 
 bool is_marking(PaletteColour c) { return std::max({c.r, c.g, c.b}) >= 160; }
 
+// The angle a needle at `position` shows `value` at, by the host's rule.
+double needle_angle_deg(PIXPOINT position, std::span<const NONLINEARITY> table, double value) {
+    std::vector<panelhost::CalibrationRow> rows;
+    for (const NONLINEARITY& row : table) rows.push_back({row.value, panelhost::point_angle_deg(position, row.point)});
+    return panelhost::dial_angle_deg(rows, value);
+}
+
+// A point at an angle clockwise from up about `centre`.
+PIXPOINT at_angle(PIXPOINT centre, double angle_deg, double radius_px) {
+    const double a = angle_deg * std::numbers::pi / 180.0;
+    return {static_cast<SINT32>(std::floor(centre.x + 0.5 + radius_px * std::sin(a))),
+            static_cast<SINT32>(std::floor(centre.y + 0.5 - radius_px * std::cos(a)))};
+}
+
 constexpr PIXPOINT VELMORA = VELMORA_NEEDLE_POSITION;
 constexpr PIXPOINT MANIFOLD_FUEL_FLOW = MANIFOLD_FUEL_FLOW_NEEDLE_POSITION;
 constexpr PIXPOINT STRAIGHT_LEFT_OF_MANIFOLD_FUEL_FLOW = {0, MANIFOLD_FUEL_FLOW.y};
@@ -53,6 +71,11 @@ const MarkOnRay MARKS[] = {
     {"velmora/velmora_face.bmp", VELMORA, VELMORA_SPEED_TABLE[4].point, 100, 112, "100 kt"},
     {"velmora/velmora_face.bmp", VELMORA, VELMORA_SPEED_TABLE[9].point, 100, 112, "200 kt"},
     {"velmora/velmora_face.bmp", VELMORA, VELMORA_SPEED_TABLE[10].point, 100, 112, "260 kt"},
+    // the figured marks in the caution range, between the table's rows 200 and 260
+    {"velmora/velmora_face.bmp", VELMORA, at_angle(VELMORA, needle_angle_deg(VELMORA, VELMORA_SPEED_TABLE, 220), 140),
+     100, 112, "220 kt"},
+    {"velmora/velmora_face.bmp", VELMORA, at_angle(VELMORA, needle_angle_deg(VELMORA, VELMORA_SPEED_TABLE, 240), 140),
+     100, 112, "240 kt"},
     // TIT and EGT arc ends, °F and °C faces
     {"engine/tit_egt_face_f.bmp", TIT_NEEDLE_POSITION, TIT_F[2].point, 115, 124, "TIT 1300"},
     {"engine/tit_egt_face_f.bmp", TIT_NEEDLE_POSITION, TIT_F[1].point, 115, 124, "TIT 1800"},
@@ -113,7 +136,7 @@ TEST(ArtworkGeometry, ScaleMarksLieWhereTheTablesPointTheNeedles) {
     }
 }
 
-enum class Expect { see_through, drawn, dial, hub_grey, white, green, yellow, red, unlit_red, unlit_amber };
+enum class Expect { see_through, drawn, dial, shadow, hub_grey, white, green, yellow, red, unlit_red, unlit_amber };
 
 bool matches(PaletteColour c, std::uint8_t index, Expect expect) {
     const int r = c.r, g = c.g, b = c.b;
@@ -121,6 +144,7 @@ bool matches(PaletteColour c, std::uint8_t index, Expect expect) {
     case Expect::see_through: return index == 0 && r == 0 && g == 0 && b == 0;
     case Expect::drawn: return r != 0 || g != 0 || b != 0;
     case Expect::dial: return (r != 0 || g != 0 || b != 0) && std::max({r, g, b}) < 40;
+    case Expect::shadow: return std::max({r, g, b}) < 16;
     case Expect::hub_grey: return std::abs(r - g) < 10 && std::abs(g - b) < 10 && g > 70 && g < 190;
     case Expect::white: return std::min({r, g, b}) > 200;
     case Expect::green: return g > 120 && r < 100 && b < 120;
@@ -141,11 +165,7 @@ struct Probe {
 
 // A point of the velmora overlay, at an angle clockwise from up about the dial centre, the
 // needle's position.
-PIXPOINT on_velmora_dial(double angle_deg, double radius_px) {
-    const double a = angle_deg * std::numbers::pi / 180.0;
-    return {static_cast<SINT32>(std::floor(VELMORA.x + 0.5 + radius_px * std::sin(a))),
-            static_cast<SINT32>(std::floor(VELMORA.y + 0.5 - radius_px * std::cos(a)))};
-}
+PIXPOINT on_velmora_dial(double angle_deg, double radius_px) { return at_angle(VELMORA, angle_deg, radius_px); }
 
 // The middle of a lamp frame (27 pixels square) placed at `position`.
 constexpr PIXPOINT lamp_middle(PIXPOINT position) { return {position.x + 13, position.y + 13}; }
@@ -180,7 +200,17 @@ const Probe PROBES[] = {
     {"velmora/velmora_range_marks.bmp", on_velmora_dial(295.0, 132.0), Expect::yellow, "caution range"},
     {"velmora/velmora_range_marks.bmp", on_velmora_dial(306.5, 125.0), Expect::red, "never-exceed line"},
     {"velmora/velmora_range_marks.bmp", on_velmora_dial(312.0, 125.0), Expect::see_through, "past the red line"},
+    {"velmora/velmora_face.bmp", {VELMORA_READOUT_POSITION.x + 40, VELMORA_READOUT_POSITION.y - 2}, Expect::shadow,
+     "counter window's upper wall, in shadow"},
+    {"velmora/velmora_face.bmp", {VELMORA_READOUT_POSITION.x - 2, VELMORA_READOUT_POSITION.y + 20}, Expect::shadow,
+     "counter window's left wall, in shadow"},
+    {"velmora/velmora_face.bmp",
+     {VELMORA_READOUT_POSITION.x + 40, VELMORA_READOUT_POSITION.y + VELMORA_READOUT_SIZE.y}, Expect::hub_grey,
+     "counter window's lower wall, in the light"},
     {"engine/tit_egt_needle.bmp", TIT_EGT_NEEDLE_REFERENCE, Expect::drawn, "pivot"},
+    // The other needle's scale passes this close behind the pivot.
+    {"engine/tit_egt_needle.bmp", {TIT_EGT_NEEDLE_REFERENCE.x - 8, TIT_EGT_NEEDLE_REFERENCE.y}, Expect::see_through,
+     "counterweight short of the other scale"},
     {"engine/temperatures_pointer.bmp", BAR_POINTER_REFERENCE, Expect::drawn, "pivot"},
     {"engine/egt_1700_needle.bmp", EGT_1700_NEEDLE_REFERENCE, Expect::drawn, "pivot"},
     {"engine/manifold_needle.bmp", MANIFOLD_FUEL_FLOW_NEEDLE_REFERENCE, Expect::drawn, "pivot"},
@@ -359,6 +389,60 @@ TEST(ArtworkGeometry, RegistrationPlacardIsSeeThroughAllOver) {
     const PaletteBitmap placard = read_palette_bmp(RESOURCES / "instrument/registration_placard.bmp");
     EXPECT_TRUE(std::ranges::all_of(placard.indices, [](std::uint8_t index) { return index == 0; }));
     EXPECT_EQ(placard.palette[0], (PaletteColour{0, 0, 0}));
+}
+
+// A needle's line at a reading, between two distances from its position: the face there
+// is what the needle covers.
+struct NeedleLine {
+    const char* file;
+    PIXPOINT position;
+    std::span<const NONLINEARITY> table;
+    double value;
+    double from_radius_px;
+    double to_radius_px;
+    const char* reading;
+};
+
+// Legends and small figures, not the dial's paint nor a dark boss.
+bool is_lettered(PaletteColour c) { return std::max({c.r, c.g, c.b}) >= 100; }
+
+// Each line stops short of the needle's own scale, whose mark and figure it reads.
+const NeedleLine NEEDLE_LINES[] = {
+    {"velmora/velmora_face.bmp", VELMORA, VELMORA_SPEED_TABLE, 0, 12, 80, "airspeed at rest"},
+    {"velmora/velmora_face.bmp", VELMORA, VELMORA_SPEED_TABLE, 230, 12, 80, "airspeed 230 kt"},
+    {"engine/tit_egt_face_f.bmp", TIT_NEEDLE_POSITION, TIT_F, 1550, 8, 112, "TIT 1550 °F"},
+    {"engine/tit_egt_face_f.bmp", TIT_NEEDLE_POSITION, TIT_F, 1650, 8, 112, "TIT 1650 °F"},
+    {"engine/tit_egt_face_f.bmp", EGT_NEEDLE_POSITION, EGT_F, 1400, 8, 112, "EGT 1400 °F"},
+    {"engine/tit_egt_face_f.bmp", EGT_NEEDLE_POSITION, EGT_F, 1560, 8, 112, "EGT 1560 °F"},
+    {"engine/tit_egt_face_c.bmp", TIT_NEEDLE_POSITION, TIT_C, 1620, 8, 112, "TIT 1620 °F on the °C face"},
+    {"engine/tit_egt_face_c.bmp", EGT_NEEDLE_POSITION, EGT_C, 1560, 8, 112, "EGT 1560 °F on the °C face"},
+    {"engine/suction_face.bmp", SUCTION_NEEDLE_POSITION, SUCTION_TABLE, 4.8, 8, 40, "suction 4.8 in Hg"},
+    {"engine/suction_face.bmp", SUCTION_NEEDLE_POSITION, SUCTION_TABLE, 5.2, 8, 40, "suction 5.2 in Hg"},
+    {"engine/manifold_fuel_flow_face.bmp", MANIFOLD_FUEL_FLOW, MANIFOLD_TABLE, 25 * MANIFOLD_VALUE_PER_INHG, 10, 72,
+     "manifold 25 in Hg"},
+    {"engine/manifold_fuel_flow_face.bmp", MANIFOLD_FUEL_FLOW, MANIFOLD_TABLE, 27 * MANIFOLD_VALUE_PER_INHG, 10, 72,
+     "manifold 27 in Hg"},
+    {"engine/manifold_fuel_flow_face.bmp", MANIFOLD_FUEL_FLOW, FUEL_FLOW_TABLE, 140, 10, 88, "fuel flow 140 lb/hr"},
+    {"engine/manifold_fuel_flow_face.bmp", MANIFOLD_FUEL_FLOW, FUEL_FLOW_TABLE, 150, 10, 88, "fuel flow 150 lb/hr"},
+};
+
+TEST(ArtworkGeometry, NoLegendLiesUnderANeedleAtItsUsualReadings) {
+    for (const NeedleLine& n : NEEDLE_LINES) {
+        SCOPED_TRACE(std::string(n.file) + ": " + n.reading);
+        const PaletteBitmap face = read_palette_bmp(RESOURCES / n.file);
+        const double a = needle_angle_deg(n.position, n.table, n.value) * std::numbers::pi / 180.0;
+        const double along_x = std::sin(a), along_y = -std::cos(a);
+        int lettered = 0;
+        for (double r = n.from_radius_px; r <= n.to_radius_px; r += 0.5) {
+            // The needle's width: its centre line and a pixel either side.
+            for (const double side : {-1.0, 0.0, 1.0}) {
+                const int x = static_cast<int>(std::floor(n.position.x + 0.5 + r * along_x - side * along_y));
+                const int y = static_cast<int>(std::floor(n.position.y + 0.5 + r * along_y + side * along_x));
+                if (is_lettered(face.colour_at(x, y))) ++lettered;
+            }
+        }
+        EXPECT_EQ(lettered, 0) << "samples on lettering under the needle";
+    }
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ void draw_face(cairo_t* cr) {
     }
     // Legends below the pivot, clear of the needle's sweep.
     centred_text(cr, {DIAL_CENTRE.x, 222.0}, "EGT", Typeface::legend_bold, 16.0, paint::marking);
-    centred_text(cr, {DIAL_CENTRE.x, 239.0}, "25°F PER DIV", Typeface::legend, 9.0, paint::legend);
+    centred_text(cr, {DIAL_CENTRE.x, 239.0}, "25°F PER DIV", Typeface::legend, SMALL_LEGEND_PX,
+                 paint::legend);
     // The needle's cap sits on a small boss.
     fill_circle(cr, centre_of(EGT_1700_NEEDLE_POSITION), 9.0, paint::hub_dark);
 }

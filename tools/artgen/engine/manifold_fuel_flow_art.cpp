@@ -24,6 +24,8 @@ const Scale FUEL_FLOW_SCALE{MANIFOLD_FUEL_FLOW_NEEDLE_POSITION, FUEL_FLOW_TABLE}
 constexpr double MANIFOLD_MARK_OUTER_RADIUS_PX = 112.0;
 constexpr double FUEL_FLOW_MARK_OUTER_RADIUS_PX = 104.0;
 constexpr double GALLONS_MARK_OUTER_RADIUS_PX = 60.0;
+constexpr double FUEL_FLOW_FIGURE_RADIUS_PX = 116.0;
+constexpr double GALLONS_FIGURE_RADIUS_PX = 70.0;
 
 constexpr double MANIFOLD_GREEN_FROM_INHG = 15.0;
 constexpr double MANIFOLD_GREEN_TO_INHG = 32.0;
@@ -50,7 +52,9 @@ void draw_manifold_scale(cairo_t* cr) {
                paint::limit_red);
 }
 
-// Marks m from 4 to 22 stand at the table value 10 m.
+// Marks m from 4 to 22 stand at the table value 10 m. The figures stand outside the marks,
+// beyond the needle's tip, where the table's close rows at low flow still leave them room;
+// the gallon figures stand outside their own marks, short of the pound marks.
 void draw_fuel_flow_scale(cairo_t* cr) {
     constexpr double outer_px = FUEL_FLOW_MARK_OUTER_RADIUS_PX;
     for (int tens = 4; tens <= 22; ++tens) {
@@ -58,8 +62,8 @@ void draw_fuel_flow_scale(cairo_t* cr) {
         scale_mark(cr, FUEL_FLOW_SCALE, tens * 10.0, outer_px - (long_mark ? 14.0 : 7.0), outer_px, long_mark ? 2.6 : 1.6,
                    paint::marking);
         if (long_mark) {
-            centred_text(cr, FUEL_FLOW_SCALE.at(tens * 10.0, outer_px - 25.0), std::to_string(tens), Typeface::figures,
-                         tens < 10 ? 14.0 : 15.0, paint::marking);
+            centred_text(cr, FUEL_FLOW_SCALE.at(tens * 10.0, FUEL_FLOW_FIGURE_RADIUS_PX), std::to_string(tens),
+                         Typeface::figures, 15.0, paint::marking);
         }
     }
     constexpr double inner_px = GALLONS_MARK_OUTER_RADIUS_PX;
@@ -68,8 +72,8 @@ void draw_fuel_flow_scale(cairo_t* cr) {
         scale_mark(cr, FUEL_FLOW_SCALE, gallons * POUNDS_PER_GALLON, inner_px - (long_mark ? 8.0 : 4.0), inner_px,
                    long_mark ? 2.0 : 1.2, paint::legend);
         if (long_mark) {
-            centred_text(cr, FUEL_FLOW_SCALE.at(gallons * POUNDS_PER_GALLON, inner_px - 16.0), std::to_string(gallons),
-                         Typeface::figures, 11.0, paint::legend);
+            centred_text(cr, FUEL_FLOW_SCALE.at(gallons * POUNDS_PER_GALLON, GALLONS_FIGURE_RADIUS_PX),
+                         std::to_string(gallons), Typeface::figures, 12.0, paint::legend);
         }
     }
 }
@@ -89,11 +93,14 @@ void draw_face(cairo_t* cr) {
     dial_disc(cr, DIAL_CENTRE, DIAL_RADIUS_PX);
     draw_manifold_scale(cr);
     draw_fuel_flow_scale(cr);
-    centred_text(cr, {98.0, 170.0}, "MAN PRESS", Typeface::legend_bold, 10.0, paint::marking);
-    centred_text(cr, {98.0, 183.0}, "IN HG", Typeface::legend, 9.0, paint::legend);
-    centred_text(cr, {142.0, 100.0}, "FUEL FLOW", Typeface::legend_bold, 10.0, paint::marking);
-    centred_text(cr, {142.0, 112.0}, "LB/HR × 10", Typeface::legend, 9.0, paint::legend);
-    centred_text(cr, {182.0, 148.0}, "GAL/HR", Typeface::legend, 8.0, paint::legend);
+    // At cruise the needles lie across the middle of the dial, manifold pressure to the
+    // left and fuel flow to the right: the legends stand above and below them, the lower
+    // one under the pressures of a descent, clear of the figure 20.
+    centred_text(cr, {123.0, 190.0}, "MAN PRESS", Typeface::legend_bold, SMALL_LEGEND_PX, paint::marking);
+    centred_text(cr, {123.0, 203.0}, "IN HG", Typeface::legend, SMALL_LEGEND_PX, paint::legend);
+    centred_text(cr, {142.0, 99.0}, "FUEL FLOW", Typeface::legend_bold, SMALL_LEGEND_PX, paint::marking);
+    centred_text(cr, {142.0, 112.0}, "LB/HR × 10", Typeface::legend, SMALL_LEGEND_PX, paint::legend);
+    centred_text(cr, polar(DIAL_CENTRE, 45.0, 34.0), "GAL/HR", Typeface::legend, SMALL_LEGEND_PX, paint::legend);
 }
 
 // A white pointer with its letter on a paddle, a cap over the pivot. The letter reads
@@ -123,7 +130,7 @@ void draw_labelled_needle(cairo_t* cr, double tip_x, const char* letter, double 
     cairo_save(cr);
     cairo_translate(cr, (paddle_from_x + paddle_to_x) / 2.0, pivot.y);
     if (reads == Reads::pointing_left) cairo_rotate(cr, std::numbers::pi);
-    centred_text(cr, {0.0, 0.0}, letter, Typeface::legend_bold, 10.0, paint::drawn_black);
+    centred_text(cr, {0.0, 0.0}, letter, Typeface::legend_bold, SMALL_LEGEND_PX, paint::drawn_black);
     cairo_restore(cr);
     fill_circle(cr, pivot, 8.0, paint::hub_dark);
     fill_circle(cr, pivot, 5.0, paint::hub_grey);
@@ -146,7 +153,8 @@ void add_manifold_fuel_flow_art(ModuleArtwork& engine) {
     engine.bitmaps.push_back({BITMAP_MANIFOLD_FUEL_FLOW_BEZEL_WS, "manifold_fuel_flow_bezel_ws.bmp", FACE_SIZE_PX,
                               FACE_SIZE_PX, draw_bezel_with_screws, draw_face});
 
-    for (const auto& [inhg, pounds_per_hour] : {std::pair{25.0, 140.0}, std::pair{37.0, 60.0}, std::pair{10.0, 220.0}}) {
+    for (const auto& [inhg, pounds_per_hour] : {std::pair{25.0, 140.0}, std::pair{27.0, 130.0}, std::pair{20.0, 110.0},
+                                               std::pair{30.0, 150.0}, std::pair{37.0, 60.0}, std::pair{10.0, 220.0}}) {
         engine.views.push_back(
             {"Manifold_Fuel_Flow_WS_" + std::to_string(static_cast<int>(inhg)),
              {{BITMAP_MANIFOLD_FUEL_FLOW_FACE, {0, 0}, {}},

@@ -91,18 +91,25 @@ void draw_face(cairo_t* cr) {
                          Typeface::figures, 15.0, paint::marking);
         }
     }
-    centred_text(cr, {DIAL_CENTRE.x, 73.0}, "SUCTION", Typeface::legend_bold, 9.0, paint::marking);
-    centred_text(cr, {DIAL_CENTRE.x, 83.0}, "IN HG", Typeface::legend, 8.0, paint::legend);
-    centred_text(cr, {DIAL_CENTRE.x, 123.0}, "RED = INOP", Typeface::legend, 8.0, paint::legend);
+    // The needle sweeps from its rest at the left lamp up over the scale to 6; the legends
+    // stand in the part of the dial it never reaches, to the right of the hub and between
+    // the lamps.
+    centred_text(cr, {DIAL_CENTRE.x + 41.0, DIAL_CENTRE.y + 3.0}, "SUCTION", Typeface::legend_bold, SMALL_LEGEND_PX,
+                 paint::marking);
+    centred_text(cr, {DIAL_CENTRE.x + 41.0, DIAL_CENTRE.y + 16.0}, "IN HG", Typeface::legend, SMALL_LEGEND_PX,
+                 paint::legend);
 
     draw_lamp_at(cr, SUCTION_LEFT_LAMP_POSITION);
     draw_lamp_at(cr, SUCTION_RIGHT_LAMP_POSITION);
     const double lamp_middle_y = SUCTION_LEFT_LAMP_POSITION.y + LAMP_SIZE_PX / 2.0;
-    centred_text(cr, {SUCTION_LEFT_LAMP_POSITION.x - 9.0, lamp_middle_y}, "L", Typeface::legend_bold, 10.0,
+    centred_text(cr, {SUCTION_LEFT_LAMP_POSITION.x - 9.0, lamp_middle_y}, "L", Typeface::legend_bold, 11.0,
                  paint::marking);
     centred_text(cr, {SUCTION_RIGHT_LAMP_POSITION.x + LAMP_SIZE_PX + 9.0, lamp_middle_y}, "R", Typeface::legend_bold,
-                 10.0, paint::marking);
-    centred_text(cr, {DIAL_CENTRE.x, 172.0}, "SOURCE", Typeface::legend_bold, 9.0, paint::marking);
+                 11.0, paint::marking);
+    const double between_lamps_x = (SUCTION_LEFT_LAMP_POSITION.x + SUCTION_RIGHT_LAMP_POSITION.x + LAMP_SIZE_PX) / 2.0;
+    centred_text(cr, {between_lamps_x, lamp_middle_y - 6.0}, "RED", Typeface::legend, SMALL_LEGEND_PX, paint::legend);
+    centred_text(cr, {between_lamps_x, lamp_middle_y + 6.0}, "INOP", Typeface::legend, SMALL_LEGEND_PX, paint::legend);
+    centred_text(cr, {DIAL_CENTRE.x, 171.0}, "SOURCE", Typeface::legend_bold, SMALL_LEGEND_PX, paint::marking);
 }
 
 void draw_needle(cairo_t* cr) {
@@ -142,6 +149,7 @@ void add_suction_art(ModuleArtwork& engine) {
     constexpr unsigned off = BITMAP_SUCTION_LAMP_OFF;
     constexpr unsigned lit = BITMAP_SUCTION_LAMP_LIT;
     engine.views.push_back(view("Suction_Indicator_2_WS_5_lamps_off", off, off, 5.0, BITMAP_SUCTION_BEZEL_WS));
+    engine.views.push_back(view("Suction_Indicator_2_WS_6_lamps_off", off, off, 6.0, BITMAP_SUCTION_BEZEL_WS));
     engine.views.push_back(view("Suction_Indicator_1_WS_3.5_lamps_lit", lit, lit, 3.5, BITMAP_SUCTION_BEZEL_WS));
     engine.views.push_back(view("Suction_Indicator_2_NS_0_left_lit", lit, off, 0.0, BITMAP_SUCTION_BEZEL_NS));
 }

@@ -104,7 +104,7 @@ void draw_scale(cairo_t* cr, const StraightScale& s) {
     figure(s.high_reading_f);
 
     centred_text(cr, {s.window_left_px + WINDOW_WIDTH_PX - 20.0, WINDOW_BOTTOM_PX - 16.0}, "°F", Typeface::legend,
-                 10.0, paint::legend);
+                 SMALL_LEGEND_PX, paint::legend);
 }
 
 void window_path(cairo_t* cr, double left_px) {

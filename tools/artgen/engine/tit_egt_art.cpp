@@ -105,11 +105,11 @@ void draw_selector_knob(cairo_t* cr) {
 
 void draw_selector_legends(cairo_t* cr) {
     // EGT, the first position, then the six cylinders clockwise at 30 degree steps.
-    centred_text(cr, polar(SELECTOR_CENTRE, SELECTOR_FIRST_POSITION_DEG, 28.0), "EGT", Typeface::legend_bold, 8.0,
-                 paint::marking);
+    centred_text(cr, polar(SELECTOR_CENTRE, SELECTOR_FIRST_POSITION_DEG, 30.0), "EGT", Typeface::legend_bold,
+                 SMALL_LEGEND_PX, paint::marking);
     for (int cylinder = 1; cylinder <= 6; ++cylinder) {
         centred_text(cr, polar(SELECTOR_CENTRE, SELECTOR_FIRST_POSITION_DEG + 30.0 * cylinder, 23.0),
-                     std::to_string(cylinder), Typeface::legend_bold, 9.0, paint::marking);
+                     std::to_string(cylinder), Typeface::legend_bold, SMALL_LEGEND_PX, paint::marking);
     }
 }
 
@@ -126,29 +126,39 @@ void draw_face(cairo_t* cr, const FaceMarks& face) {
     draw_egt_arc(cr, face);
     draw_tit_arc(cr, face);
 
+    // The needles cross these only above a cruise TIT of about 1650 °F; at the foot of the
+    // scales they part in a V, and the title stands inside it.
     const std::string unit = face.degree_unit;
-    centred_text(cr, {119.0, 84.0}, "EGT", Typeface::legend_bold, 12.0, paint::marking);
-    centred_text(cr, {119.0, 99.0}, "25" + unit, Typeface::legend, 9.0, paint::legend);
-    centred_text(cr, {119.0, 110.0}, "PER DIV", Typeface::legend, 9.0, paint::legend);
-    centred_text(cr, {157.0, 84.0}, "TIT", Typeface::legend_bold, 12.0, paint::marking);
-    centred_text(cr, {157.0, 99.0}, unit, Typeface::legend, 9.0, paint::legend);
-    centred_text(cr, {157.0, 110.0}, "× 100", Typeface::legend, 9.0, paint::legend);
-    centred_text(cr, {138.0, 200.0}, "TEMP", Typeface::legend_bold, 10.0, paint::legend);
+    constexpr double egt_column_x = 114.0;
+    constexpr double tit_column_x = 162.0;
+    centred_text(cr, {egt_column_x, 78.0}, "EGT", Typeface::legend_bold, 12.0, paint::marking);
+    centred_text(cr, {egt_column_x, 92.0}, "25" + unit, Typeface::legend, SMALL_LEGEND_PX, paint::legend);
+    centred_text(cr, {egt_column_x, 103.0}, "PER DIV", Typeface::legend, SMALL_LEGEND_PX, paint::legend);
+    centred_text(cr, {tit_column_x, 78.0}, "TIT", Typeface::legend_bold, 12.0, paint::marking);
+    centred_text(cr, {tit_column_x, 92.0}, unit, Typeface::legend, SMALL_LEGEND_PX, paint::legend);
+    centred_text(cr, {tit_column_x, 103.0}, "× 100", Typeface::legend, SMALL_LEGEND_PX, paint::legend);
+    centred_text(cr, {134.0, 224.0}, "TEMP", Typeface::legend_bold, 11.0, paint::legend);
     draw_case(cr);
 }
 
 void draw_fahrenheit_face(cairo_t* cr) { draw_face(cr, fahrenheit_face()); }
 void draw_celsius_face(cairo_t* cr) { draw_face(cr, celsius_face()); }
 
+// The other needle's marks begin 8 px behind this one's pivot, so the counterweight stays
+// within 6 px: a dark lobe on the hub that balances the pointer and never reads as one.
+constexpr double COUNTERWEIGHT_REACH_PX = 6.0;
+
 void draw_needle(cairo_t* cr) {
     const Point pivot = centre_of(TIT_EGT_NEEDLE_REFERENCE);
     constexpr double tip_x = 175.0;
+    constexpr double lobe_radius_px = 3.6;
+    fill_circle(cr, {pivot.x - (COUNTERWEIGHT_REACH_PX - lobe_radius_px), pivot.y}, lobe_radius_px, paint::hub_dark);
     fill_polygon(cr,
-                 {{2.0, pivot.y - 3.0}, {pivot.x, pivot.y - 2.2}, {tip_x - 14.0, pivot.y - 1.4}, {tip_x, pivot.y},
-                  {tip_x - 14.0, pivot.y + 1.4}, {pivot.x, pivot.y + 2.2}, {2.0, pivot.y + 3.0}},
+                 {{pivot.x, pivot.y - 2.4}, {tip_x - 14.0, pivot.y - 1.4}, {tip_x, pivot.y},
+                  {tip_x - 14.0, pivot.y + 1.4}, {pivot.x, pivot.y + 2.4}},
                  paint::marking);
-    fill_circle(cr, pivot, 6.5, paint::hub_dark);
-    fill_circle(cr, pivot, 4.0, paint::hub_grey);
+    fill_circle(cr, pivot, 5.0, paint::hub_dark);
+    fill_circle(cr, pivot, 3.0, paint::hub_grey);
 }
 
 }  // namespace
@@ -172,6 +182,9 @@ void add_tit_egt_art(ModuleArtwork& engine) {
                           {BITMAP_TIT_EGT_BEZEL, {0, 0}, {}}}};
     };
     engine.views.push_back(view("TIT_EGT_Indicator_F_1550_1400", TIT_EGT_FACE_F, 1550, 1400));
+    engine.views.push_back(view("TIT_EGT_Indicator_F_1620_1560", TIT_EGT_FACE_F, 1620, 1560));
+    engine.views.push_back(view("TIT_EGT_Indicator_F_1300_1300", TIT_EGT_FACE_F, 1300, 1300));
+    engine.views.push_back(view("TIT_EGT_Indicator_F_1800_1800", TIT_EGT_FACE_F, 1800, 1800));
     engine.views.push_back(view("TIT_EGT_Indicator_C_1440_1620", TIT_EGT_FACE_C, 1440, 1620));
 }
 
