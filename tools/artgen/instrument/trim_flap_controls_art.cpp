@@ -92,9 +92,11 @@ void draw_trim_wheel(cairo_t* cr, int length_px, int breadth_px, bool along_x, i
     const double radius_px = length_px / 2.0;
     cairo_save(cr);
     if (!along_x) {
-        // Drawn along x, then turned onto the long y side.
-        cairo_translate(cr, breadth_px, 0.0);
-        cairo_rotate(cr, std::numbers::pi / 2.0);
+        // Drawn along x, then turned onto the long y side with x running up: the elevator
+        // wheel's frames step the other way round, so that its rim moves down with the
+        // mark as the trim goes nose up.
+        cairo_translate(cr, 0.0, length_px);
+        cairo_rotate(cr, -std::numbers::pi / 2.0);
     }
     cairo_pattern_t* shading = cairo_pattern_create_linear(0.0, 0.0, length_px, 0.0);
     cairo_pattern_add_color_stop_rgb(shading, 0.0, 0.05, 0.05, 0.05);
