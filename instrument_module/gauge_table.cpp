@@ -5,22 +5,33 @@
 // first. The gauges keep their places relative to one another as the table grows.
 // Module-wide state lives with the gauges that own it: the radio altimeter's switch,
 // callouts and sound output (radio_alt.h, sound/sound_output.h) and the timer's state
-// (clock_timer.h).
+// (clock_timer.h), the power levers' header (thrust_controls.h) and the gear lamps'
+// test counts (gear_fuel_selector.h).
 #include "instrument_module/gauge_table.h"
 
 #include <type_traits>
 
 #include "instrument_module/clock_timer.h"
+#include "instrument_module/gear_fuel_selector.h"
 #include "instrument_module/radio_alt.h"
 #include "instrument_module/registration.h"
+#include "instrument_module/thrust_controls.h"
+#include "instrument_module/trim_flap_controls.h"
 
 extern "C" {
 FRAME_EXPORT constinit GAUGESLINKAGE_OF<INSTRUMENT_GAUGE_COUNT> Linkage = frame::linkage(
     radio_alt.header,         // 0
     radio_alt_switch.header,  // 1
-    clock_gauge.header,       // 2
-    timer_gauge.header,       // 3
-    registration.header);     // 4
+    flaps.header,             // 2
+    thrust_controls.header,   // 3
+    clock_gauge.header,       // 4
+    timer_gauge.header,       // 5
+    landing_gear.header,      // 6
+    rudder_trim.header,       // 7
+    vertical_trim.header,     // 8
+    cowl_flaps.header,        // 9
+    fuel_selector.header,     // 10
+    registration.header);     // 11
 }
 
 static_assert(std::extent_v<decltype(Linkage.gauges)> == INSTRUMENT_GAUGE_COUNT + 1,

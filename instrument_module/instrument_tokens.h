@@ -25,3 +25,37 @@ inline constexpr UINT32 EVENT_CLOCK_MINUTES_RIGHT = 0x1007c;  // 65660
 inline constexpr UINT32 EVENT_CLOCK_SECONDS = 0x1007d;        // 65661
 inline constexpr UINT32 EVENT_VOLTS_LINE_RIGHT = 0x100fd;    // 65789
 inline constexpr UINT32 EVENT_VOLTS_LINE_LEFT = 0x100fe;     // 65790
+
+// Power levers
+inline constexpr SINT32 TOKEN_THROTTLE_LEVER = 128;          // 0 closed to 16384 full
+inline constexpr SINT32 TOKEN_PROPELLER_LEVER = 129;
+inline constexpr SINT32 TOKEN_MIXTURE_LEVER = 130;
+inline constexpr UINT32 EVENT_THROTTLE_SET = 0x100a1;        // 65697
+inline constexpr UINT32 EVENT_PROPELLER_SET = 0x100e7;       // 65767
+inline constexpr UINT32 EVENT_MIXTURE_SET = 0x100ed;         // 65773
+
+// Flaps, trims and cowl flaps
+inline constexpr SINT32 TOKEN_FLAPS_HANDLE = 328;            // 0 up to 16384 full
+inline constexpr SINT32 TOKEN_FLAPS_POSITION = 329;
+inline constexpr SINT32 TOKEN_RUDDER_TRIM = 787;             // radians
+inline constexpr SINT32 TOKEN_ELEVATOR_TRIM = 783;           // radians, nose up positive
+inline constexpr SINT32 TOKEN_COWL_FLAPS = 362;              // 0 closed to 1 open
+inline constexpr UINT32 EVENT_FLAPS_DECREMENT = 0x100df;     // 65759, upper half
+inline constexpr UINT32 EVENT_FLAPS_INCREMENT = 0x100de;     // 65758, lower half
+inline constexpr UINT32 EVENT_RUDDER_TRIM_LEFT = 0x102e6;    // 66278
+inline constexpr UINT32 EVENT_RUDDER_TRIM_RIGHT = 0x102e7;   // 66279
+inline constexpr UINT32 EVENT_ELEVATOR_TRIM_SET = 0x100aa;   // 65706, -16383 to 16383
+inline constexpr UINT32 EVENT_COWL_FLAPS_OPEN = 0x102c3;     // 66243, upper half
+inline constexpr UINT32 EVENT_COWL_FLAPS_CLOSE = 0x102c4;    // 66244, lower half
+
+// Landing gear and fuel selector
+inline constexpr SINT32 TOKEN_GEAR_HANDLE = 331;             // 0 up to 16383 down
+inline constexpr SINT32 TOKEN_GEAR_NOSE = 332;               // each leg 0 up to 16383 down
+inline constexpr SINT32 TOKEN_GEAR_LEFT = 333;
+inline constexpr SINT32 TOKEN_GEAR_RIGHT = 334;
+inline constexpr SINT32 TOKEN_FUEL_SELECTOR = 307;           // 32-bit integer: 1 both, 2 left, 3 right
+inline constexpr UINT32 EVENT_GEAR_UP = 0x1021f;             // 66079
+inline constexpr UINT32 EVENT_GEAR_DOWN = 0x10220;           // 66080
+inline constexpr UINT32 EVENT_FUEL_SELECTOR_BOTH = 0x101a4;  // 65956
+inline constexpr UINT32 EVENT_FUEL_SELECTOR_LEFT = 0x101a5;  // 65957
+inline constexpr UINT32 EVENT_FUEL_SELECTOR_RIGHT = 0x101a6; // 65958

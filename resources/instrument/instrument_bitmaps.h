@@ -1,5 +1,6 @@
 // Bitmap and WAVE ids of the instrument module; Navrel_Instruments.rc gives each its
-// file. Bitmaps are 8-bit palette images; overlays, needles and lamps are drawn on black.
+// file. Bitmaps are 8-bit palette images, 1430 a 4-bit one; overlays, needles, lamps
+// and moving parts are drawn on black.
 #pragma once
 
 enum : unsigned {
@@ -13,9 +14,42 @@ enum : unsigned {
     // "Radio_Alt_Switch"
     BITMAP_RADIO_ALT_SWITCH_DOWN = 190,         // 30 x 36, lever down
     BITMAP_RADIO_ALT_SWITCH_UP = 200,           // 30 x 36, lever up
+    // "Flaps"
+    BITMAP_FLAPS_PANEL = 1070,                  // 52 x 75, marks UP to FULL, speed strip
+    BITMAP_FLAPS_HANDLE = 1080,                 // 24 x 9, handle knob
+    BITMAP_FLAPS_POINTER = 1090,                // 8 x 14, position pointer
+    // "Thrust_Controls"
+    BITMAP_THRUST_QUADRANT = 1100,              // 201 x 82, THROT, PROP and MIX slots
+    BITMAP_MIXTURE_KNOB = 1110,                 // 54 x 59, red
+    BITMAP_PROPELLER_KNOB = 1120,               // 56 x 56, black
+    BITMAP_THROTTLE_KNOB = 1130,                // 55 x 57
     // "Clock", "Timer"
     BITMAP_CLOCK_FACE = 1320,                   // 88 x 88
     BITMAP_TIMER_FACE = 1330,                   // 98 x 98
+    // "Landing_Gear"
+    BITMAP_GEAR_PANEL = 1370,                   // 108 x 135, dark lamps, handle slot
+    BITMAP_GEAR_HANDLE_UP = 1380,               // 33 x 110, handle frame 0
+    BITMAP_GEAR_HANDLE_DOWN = 1381,             // 33 x 110, handle frame 1
+    BITMAP_GEAR_LOCKED_LAMP = 1390,             // 28 x 28, green, lit
+    BITMAP_GEAR_UNSAFE_LAMP = 1400,             // 28 x 28, amber, lit
+    // "Rudder_Trim"
+    BITMAP_RUDDER_TRIM_HOUSING = 1410,          // 250 x 85
+    BITMAP_RUDDER_TRIM_COVER = 1420,            // 250 x 85, over the wheel, window of the mark
+    BITMAP_RUDDER_TRIM_MARK = 1430,             // 4 x 15, 4-bit palette
+    BITMAP_RUDDER_TRIM_WHEEL = 1441,            // 200 x 40, frames 1441 to 1446
+    // "Vertical_Trim"
+    BITMAP_ELEVATOR_TRIM_HOUSING = 1450,        // 100 x 270
+    BITMAP_ELEVATOR_TRIM_COVER = 1460,          // 100 x 270, over the wheel
+    BITMAP_ELEVATOR_TRIM_MARK = 1470,           // 15 x 3
+    BITMAP_ELEVATOR_TRIM_WHEEL = 1481,          // 35 x 230, frames 1481 to 1486
+    // "Cowl_Flaps"
+    BITMAP_COWL_FLAPS_PANEL = 1490,             // 100 x 220, OPEN above, CLOSED below
+    BITMAP_COWL_FLAPS_LEVER = 2000,             // 60 x 46, lever knob
+    // "Fuel Selector"
+    BITMAP_FUEL_SELECTOR_PLACARD = 2100,        // 220 x 90
+    BITMAP_FUEL_SELECTOR_BOTH = 2110,           // 220 x 90, handle frame 0, up
+    BITMAP_FUEL_SELECTOR_LEFT = 2111,           // 220 x 90, handle frame 1
+    BITMAP_FUEL_SELECTOR_RIGHT = 2112,          // 220 x 90, handle frame 2
     // "Registration"
     BITMAP_REGISTRATION_PLACARD = 2200,         // 150 x 25, all black
 };

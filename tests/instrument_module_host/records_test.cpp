@@ -31,6 +31,26 @@ const Json placard = {{"size", {150, 25}}, {"text_color", 0xffffff}, {"backgroun
                       {"charset", 1},         {"format_flags", 0x25}, {"chars", 7},
                       {"highlights", Json::array()}};
 
+// A slider's two axes: token and scale; no slider here has a callback.
+Json slider_axes(int x_token, double x_scale, int y_token, double y_scale) {
+    return {{"x", {{"token", x_token}, {"scale", x_scale}, {"callback", false}}},
+            {"y", {{"token", y_token}, {"scale", y_scale}, {"callback", false}}}};
+}
+Json icon_frames(int frames) { return {{"switch_type", 0}, {"scale", 1.0}, {"offset", 0}, {"frames", frames}}; }
+
+const Json throttle_axes = slider_axes(0, 1.0, 128, -0.0030517578125);
+const Json propeller_axes = slider_axes(0, 1.0, 129, -0.0030517578125);
+const Json mixture_axes = slider_axes(0, 1.0, 130, -0.0030517578125);
+const Json flap_handle_axes = slider_axes(0, 0.0, 328, 0.0030517578125);
+const Json flap_pointer_axes = slider_axes(0, 0.0, 329, 0.0030517578125);
+const Json rudder_mark_axes = slider_axes(787, 263.5605857601787, 0, 85.94366926962348);
+const Json elevator_mark_axes = slider_axes(0, 42.97183463481174, 783, 87.37606375745054);
+const Json cowl_lever_axes = slider_axes(0, -60.0, 362, -134.0);
+const Json one_frame = icon_frames(1);
+const Json two_frames = icon_frames(2);
+const Json three_frames = icon_frames(3);
+const Json six_frames = icon_frames(6);
+
 // clang-format off
 const ElementRow radio_alt[] = {
     {"1",         "static", 10, {0, 0},     blank,   "",    "none", 0x4003, "",                              0, 0x0},
@@ -52,6 +72,43 @@ const ElementRow timer[] = {
     {"1",     "static", 1330,      {0, 0},  blank, "",            "none", 0x4003, "",                0, 0x0},
     {"1.1",   "string", no_bitmap, {8, 42}, blank, "336, 604, 0", "20:3", 0x7,    "timer_lower_text", 0, 0x0, &timer_volts},
     {"1.1.1", "string", no_bitmap, {8, 29}, blank, "3, 4, 5",     "20:3", 0x7,    "timer_time_text",  0, 0x0, &timer_time},
+};
+const ElementRow flaps[] = {
+    {"1",     "static", 1070, {0, 0},   blank, "", "none", 0x3, "", 0, 0x0},
+    {"1.1",   "slider", 1080, {17, 14}, blank, "", "none", 0x3, "", 0, 0x0, &flap_handle_axes},
+    {"1.1.1", "slider", 1090, {43, 12}, blank, "", "none", 0x3, "", 0, 0x0, &flap_pointer_axes},
+};
+const ElementRow thrust_controls[] = {
+    {"1",   "static", 1100, {0, 0},    blank, "", "none", 0x3, "", 0, 0x0},
+    {"1.1", "slider", 1130, {8, 63},   blank, "", "none", 0x3, "", 0, 0x0, &throttle_axes},
+    {"1.2", "slider", 1120, {75, 63},  blank, "", "none", 0x3, "", 0, 0x0, &propeller_axes},
+    {"1.3", "slider", 1110, {140, 63}, blank, "", "none", 0x3, "", 0, 0x0, &mixture_axes},
+};
+const ElementRow landing_gear[] = {
+    {"1",   "static", 1370, {0, 0},   blank, "",    "none", 0x3, "",                       0, 0x0},
+    {"1.1", "icon",   1400, {5, 37},  blank, "0",   "20:3", 0x7, "gear_unsafe_lamp_value", 0, 0x0, &one_frame},
+    {"1.2", "icon",   1390, {5, 73},  blank, "0",   "20:3", 0x7, "gear_locked_lamp_value", 0, 0x0, &one_frame},
+    {"1.3", "icon",   1380, {34, 25}, blank, "331", "none", 0x3, "gear_handle_frame",      0, 0x0, &two_frames},
+};
+const ElementRow rudder_trim[] = {
+    {"1",         "static", 1410, {0, 0},    blank, "",    "none", 0x3, "",                        0, 0x0},
+    {"1.1",       "icon",   1441, {30, 36},  blank, "787", "none", 0x3, "rudder_trim_wheel_frame", 0, 0x0, &six_frames},
+    {"1.1.1",     "slider", 1430, {120, 25}, blank, "",    "none", 0x3, "",                        0, 0x0, &rudder_mark_axes},
+    {"1.1.1.1",   "static", 1420, {0, 0},    blank, "",    "none", 0x3, "",                        0, 0x0},
+};
+const ElementRow vertical_trim[] = {
+    {"1",         "static", 1450, {0, 0},    blank, "",    "none", 0x3, "",                          0, 0x0},
+    {"1.1",       "icon",   1481, {14, 14},  blank, "783", "none", 0x3, "vertical_trim_wheel_frame", 0, 0x0, &six_frames},
+    {"1.1.1",     "slider", 1470, {64, 106}, blank, "",    "none", 0x3, "",                          0, 0x0, &elevator_mark_axes},
+    {"1.1.1.1",   "static", 1460, {0, 0},    blank, "",    "none", 0x3, "",                          0, 0x0},
+};
+const ElementRow cowl_flaps[] = {
+    {"1",   "static", 1490, {0, 0},   blank, "", "none", 0x3, "", 0, 0x0},
+    {"1.1", "slider", 2000, {0, 151}, blank, "", "none", 0x3, "", 0, 0x0, &cowl_lever_axes},
+};
+const ElementRow fuel_selector[] = {
+    {"1",   "static", 2100, {0, 0}, blank, "",    "none", 0x3,  "",                    0, 0x0},
+    {"1.1", "icon",   2110, {0, 0}, blank, "307", "none", 0x83, "fuel_selector_frame", 0, 0x0, &three_frames},
 };
 const ElementRow registration[] = {
     {"1",   "static", 2200,      {0, 0}, blank, "",        "none", 0x3, "",                  0, 0x0},
@@ -102,6 +159,77 @@ const MouseRow timer_mouse[] = {
     {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
     {end_of_list,   {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
 };
+const MouseRow flaps_mouse[] = {
+    {parent,        {0, 0, 0, 0},    -1, 0xAB7D, 0x0,        0,     "none"},
+    {child,         {0, 0, 52, 37},   2, 0x0,    0x20000000, 65759, "none"},
+    {child,         {0, 37, 52, 37},  1, 0x0,    0x20000000, 65758, "none"},
+    {end_of_parent, {0, 0, 0, 0},    -1, 0x0,    0x0,        0,     "none"},
+    {end_of_list,   {0, 0, 0, 0},    -1, 0x0,    0x0,        0,     "none"},
+};
+const MouseRow thrust_controls_mouse[] = {
+    {parent,        {0, 0, 0, 0},     -1, 0x0,    0x0,        0, "none"},
+    {parent,        {8, 1, 54, 80},   -1, 0xAB6C, 0x0,        0, "none"},
+    {child,         {0, 0, 54, 80},    5, 0x0,    0x20800000, 0, "thrust_throttle_drag_mouse"},
+    {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0,        0, "none"},
+    {parent,        {75, 1, 54, 80},  -1, 0xAB6A, 0x0,        0, "none"},
+    {child,         {0, 0, 54, 80},    5, 0x0,    0x20800000, 0, "thrust_prop_drag_mouse"},
+    {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0,        0, "none"},
+    {parent,        {140, 1, 54, 80}, -1, 0xAB6B, 0x0,        0, "none"},
+    {child,         {0, 0, 54, 80},    5, 0x0,    0x20800000, 0, "thrust_mixture_drag_mouse"},
+    {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0,        0, "none"},
+    {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0,        0, "none"},
+    {end_of_list,   {0, 0, 0, 0},     -1, 0x0,    0x0,        0, "none"},
+};
+const MouseRow landing_gear_mouse[] = {
+    {parent,        {0, 0, 0, 0},      -1, 0x0,    0x0,        0,     "none"},
+    {parent,        {34, 25, 33, 110}, -1, 0xAB30, 0x0,        0,     "none"},
+    {child,         {0, 0, 33, 55},     1, 0x0,    0x20000000, 66079, "none"},
+    {child,         {0, 55, 33, 55},    2, 0x0,    0x20000000, 66080, "none"},
+    {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0,        0,     "none"},
+    {parent,        {5, 37, 28, 28},   -1, 0xAB31, 0x0,        0,     "none"},
+    {child,         {0, 0, 28, 28},     5, 0x0,    0x20200000, 0,     "gear_unsafe_test_mouse"},
+    {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0,        0,     "none"},
+    {parent,        {5, 73, 28, 28},   -1, 0xAB31, 0x0,        0,     "none"},
+    {child,         {0, 0, 28, 28},     5, 0x0,    0x20200000, 0,     "gear_locked_test_mouse"},
+    {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0,        0,     "none"},
+    {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0,        0,     "none"},
+    {end_of_list,   {0, 0, 0, 0},      -1, 0x0,    0x0,        0,     "none"},
+};
+const MouseRow rudder_trim_mouse[] = {
+    {parent,        {0, 0, 0, 0},       -1, 0xAB78, 0x0,        0,     "none"},
+    {parent,        {30, 36, 200, 40},  -1, 0x0,    0x0,        0,     "none"},
+    {child,         {0, 0, 100, 40},     2, 0x0,    0x20200000, 66278, "none"},
+    {child,         {100, 0, 100, 40},   1, 0x0,    0x20200000, 66279, "none"},
+    {end_of_parent, {0, 0, 0, 0},       -1, 0x0,    0x0,        0,     "none"},
+    {end_of_parent, {0, 0, 0, 0},       -1, 0x0,    0x0,        0,     "none"},
+    {end_of_list,   {0, 0, 0, 0},       -1, 0x0,    0x0,        0,     "none"},
+};
+const MouseRow vertical_trim_mouse[] = {
+    {parent,        {0, 0, 0, 0},      -1, 0xAB53, 0x0,        0, "none"},
+    {parent,        {14, 14, 25, 230}, -1, 0x0,    0x0,        0, "none"},
+    {child,         {0, 0, 25, 115},    1, 0x0,    0x20200000, 0, "vertical_trim_upper_mouse"},
+    {child,         {0, 115, 25, 115},  2, 0x0,    0x20200000, 0, "vertical_trim_lower_mouse"},
+    {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0,        0, "none"},
+    {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0,        0, "none"},
+    {end_of_list,   {0, 0, 0, 0},      -1, 0x0,    0x0,        0, "none"},
+};
+const MouseRow cowl_flaps_mouse[] = {
+    {parent,        {0, 0, 0, 0},     -1, 0xAB17, 0x0,        0,     "none"},
+    {parent,        {0, 17, 60, 188}, -1, 0xAB17, 0x0,        0,     "none"},
+    {child,         {0, 0, 60, 94},    1, 0x0,    0x20200000, 66243, "none"},
+    {child,         {0, 94, 60, 94},   2, 0x0,    0x20200000, 66244, "none"},
+    {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
+    {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
+    {end_of_list,   {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
+};
+const MouseRow fuel_selector_mouse[] = {
+    {parent,        {0, 0, 0, 0},       -1, 0xAB2D, 0x0,        0,     "none"},
+    {child,         {0, 36, 60, 54},     5, 0x0,    0x20000000, 65957, "none"},
+    {child,         {60, 0, 110, 36},    5, 0x0,    0x20000000, 65956, "none"},
+    {child,         {170, 36, 60, 54},   5, 0x0,    0x20000000, 65958, "none"},
+    {end_of_parent, {0, 0, 0, 0},       -1, 0x0,    0x0,        0,     "none"},
+    {end_of_list,   {0, 0, 0, 0},       -1, 0x0,    0x0,        0,     "none"},
+};
 const MouseRow registration_mouse[] = {
     {parent,        {0, 0, 0, 0}, -1, 0x0, 0x0, 0, "none"},
     {end_of_parent, {0, 0, 0, 0}, -1, 0x0, 0x0, 0, "none"},
@@ -110,11 +238,18 @@ const MouseRow registration_mouse[] = {
 
 // The gauges built so far, in their stored order.
 const GaugeCase instrument_gauges[] = {
-    {0, "Radio_Alt",        700,  90, "radio_alt_gauge_callback",    radio_alt,        {}, radio_alt_mouse},
-    {1, "Radio_Alt_Switch", 700,  30, "none",                        radio_alt_switch, {}, radio_alt_switch_mouse},
-    {2, "Clock",            700, 100, "none",                        clock,            {}, clock_mouse},
-    {3, "Timer",            700, 100, "timer_gauge_callback",        timer,            {}, timer_mouse},
-    {4, "Registration",     700, 150, "registration_gauge_callback", registration,     {}, registration_mouse},
+    {0,  "Radio_Alt",        700,  90, "radio_alt_gauge_callback",    radio_alt,        {}, radio_alt_mouse},
+    {1,  "Radio_Alt_Switch", 700,  30, "none",                        radio_alt_switch, {}, radio_alt_switch_mouse},
+    {2,  "Flaps",            700,  33, "none",                        flaps,            {}, flaps_mouse},
+    {3,  "Thrust_Controls",  700, 123, "thrust_gauge_callback",       thrust_controls,  {}, thrust_controls_mouse},
+    {4,  "Clock",            700, 100, "none",                        clock,            {}, clock_mouse},
+    {5,  "Timer",            700, 100, "timer_gauge_callback",        timer,            {}, timer_mouse},
+    {6,  "Landing_Gear",     700, 100, "none",                        landing_gear,     {}, landing_gear_mouse},
+    {7,  "Rudder_Trim",      700, 100, "none",                        rudder_trim,      {}, rudder_trim_mouse},
+    {8,  "Vertical_Trim",    700, 100, "none",                        vertical_trim,    {}, vertical_trim_mouse},
+    {9,  "Cowl_Flaps",       700, 100, "none",                        cowl_flaps,       {}, cowl_flaps_mouse},
+    {10, "Fuel Selector",    700, 100, "none",                        fuel_selector,    {}, fuel_selector_mouse},
+    {11, "Registration",     700, 150, "registration_gauge_callback", registration,     {}, registration_mouse},
 };
 
 // Point -> height in metres: each is the dial's feet divided by 3.28084.
@@ -137,10 +272,22 @@ struct BitmapRow {
     int id;
     int width;
     int height;
+    int bits = 8;
 };
 const BitmapRow bitmaps[] = {
     {10, 302, 302}, {20, 112, 25}, {30, 132, 21}, {40, 34, 34}, {41, 34, 34}, {50, 302, 302},
-    {190, 30, 36},  {200, 30, 36}, {1320, 88, 88}, {1330, 98, 98}, {2200, 150, 25},
+    {190, 30, 36},  {200, 30, 36},
+    {1070, 52, 75}, {1080, 24, 9}, {1090, 8, 14},
+    {1100, 201, 82}, {1110, 54, 59}, {1120, 56, 56}, {1130, 55, 57},
+    {1320, 88, 88}, {1330, 98, 98},
+    {1370, 108, 135}, {1380, 33, 110}, {1381, 33, 110}, {1390, 28, 28}, {1400, 28, 28},
+    {1410, 250, 85}, {1420, 250, 85}, {1430, 4, 15, 4},
+    {1441, 200, 40}, {1442, 200, 40}, {1443, 200, 40}, {1444, 200, 40}, {1445, 200, 40}, {1446, 200, 40},
+    {1450, 100, 270}, {1460, 100, 270}, {1470, 15, 3},
+    {1481, 35, 230}, {1482, 35, 230}, {1483, 35, 230}, {1484, 35, 230}, {1485, 35, 230}, {1486, 35, 230},
+    {1490, 100, 220}, {2000, 60, 46},
+    {2100, 220, 90}, {2110, 220, 90}, {2111, 220, 90}, {2112, 220, 90},
+    {2200, 150, 25},
 };
 
 struct WaveRow {
@@ -178,9 +325,9 @@ TEST_F(InstrumentRecords, RadioAltimeterStartsWithAnEmptyParameterText) {
     EXPECT_EQ(module().at("gauges").at(0).at("parameters"), "");
 }
 
-TEST_F(InstrumentRecords, BitmapsAreEightBitPalettesOfTheirSizes) {
+TEST_F(InstrumentRecords, BitmapsArePalettesOfTheirSizesAndDepths) {
     Json expected = Json::array();
-    for (const BitmapRow& b : bitmaps) expected.push_back({{"id", b.id}, {"width", b.width}, {"height", b.height}, {"bits", 8}});
+    for (const BitmapRow& b : bitmaps) expected.push_back({{"id", b.id}, {"width", b.width}, {"height", b.height}, {"bits", b.bits}});
     EXPECT_EQ(module().at("bitmaps"), expected);
 }
 

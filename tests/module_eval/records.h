@@ -30,7 +30,7 @@ inline constexpr Point blank{0, 0};
 
 struct ElementRow {
     const char* row;
-    const char* kind;  // static, needle, icon, string
+    const char* kind;  // static, needle, icon, string, slider
     int bitmap;
     Point position;
     Point reference;
@@ -40,7 +40,7 @@ struct ElementRow {
     const char* callback;  // a callback's name, "none", or "" for static images
     int max_degrees_per_tick;
     unsigned special_flags;
-    const Json* extra = nullptr;  // the icon's or string's own parameters
+    const Json* extra = nullptr;  // the icon's or string's own parameters, a slider's axes
 };
 
 enum MouseType { end_of_list = 0, parent = 1, child = 2, end_of_parent = 3 };

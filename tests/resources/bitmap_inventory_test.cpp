@@ -22,6 +22,7 @@ struct ExpectedBitmap {
     int width_px;
     int height_px;
     Drawn drawn;
+    int bits_per_pixel = 8;
 };
 
 struct Module {
@@ -80,6 +81,42 @@ const Module INSTRUMENT{"instrument",
                             {1320, 88, 88, Drawn::background},   // clock face
                             {1330, 98, 98, Drawn::background},   // timer face
                             {2200, 150, 25, Drawn::background},  // registration placard, all black
+                            {1070, 52, 75, Drawn::background},   // flap panel
+                            {1080, 24, 9, Drawn::over_others},   // flap handle
+                            {1090, 8, 14, Drawn::over_others},   // flap pointer
+                            {1100, 201, 82, Drawn::background},  // throttle quadrant
+                            {1110, 54, 59, Drawn::over_others},  // mixture knob
+                            {1120, 56, 56, Drawn::over_others},  // propeller knob
+                            {1130, 55, 57, Drawn::over_others},  // throttle knob
+                            {1370, 108, 135, Drawn::background}, // gear panel
+                            {1380, 33, 110, Drawn::over_others}, // gear handle up
+                            {1381, 33, 110, Drawn::over_others}, // gear handle down
+                            {1390, 28, 28, Drawn::over_others},  // gear-locked lamp lit
+                            {1400, 28, 28, Drawn::over_others},  // gear-unsafe lamp lit
+                            {1410, 250, 85, Drawn::background},  // rudder trim housing
+                            {1420, 250, 85, Drawn::over_others}, // its cover
+                            {1430, 4, 15, Drawn::over_others, 4},  // rudder trim mark, the one 16-colour image
+                            {1441, 200, 40, Drawn::over_others}, // rudder trim wheel, six frames
+                            {1442, 200, 40, Drawn::over_others},
+                            {1443, 200, 40, Drawn::over_others},
+                            {1444, 200, 40, Drawn::over_others},
+                            {1445, 200, 40, Drawn::over_others},
+                            {1446, 200, 40, Drawn::over_others},
+                            {1450, 100, 270, Drawn::background}, // elevator trim housing
+                            {1460, 100, 270, Drawn::over_others},// its cover
+                            {1470, 15, 3, Drawn::over_others},   // elevator trim mark
+                            {1481, 35, 230, Drawn::over_others}, // elevator trim wheel, six frames
+                            {1482, 35, 230, Drawn::over_others},
+                            {1483, 35, 230, Drawn::over_others},
+                            {1484, 35, 230, Drawn::over_others},
+                            {1485, 35, 230, Drawn::over_others},
+                            {1486, 35, 230, Drawn::over_others},
+                            {1490, 100, 220, Drawn::background}, // cowl flap panel
+                            {2000, 60, 46, Drawn::over_others},  // cowl flap lever
+                            {2100, 220, 90, Drawn::background},  // fuel selector placard
+                            {2110, 220, 90, Drawn::over_others}, // selector handle: both on
+                            {2111, 220, 90, Drawn::over_others}, // left
+                            {2112, 220, 90, Drawn::over_others}, // right
                         }};
 
 void PrintTo(const Module& module, std::ostream* os) { *os << module.folder; }
@@ -109,7 +146,7 @@ TEST_P(BitmapInventory, ScriptNamesExactlyTheModulesBitmaps) {
     EXPECT_EQ(named, expected);
 }
 
-TEST_P(BitmapInventory, EveryBitmapIsAn8BitPaletteFileOfItsSize) {
+TEST_P(BitmapInventory, EveryBitmapIsAPaletteFileOfItsSizeAndDepth) {
     const Module& module = GetParam();
     const auto files = script_bitmaps(module);
     for (const ExpectedBitmap& expected : module.bitmaps) {
@@ -124,6 +161,7 @@ TEST_P(BitmapInventory, EveryBitmapIsAn8BitPaletteFileOfItsSize) {
         const PaletteBitmap bitmap = read_palette_bmp(path);
         EXPECT_EQ(bitmap.width_px, expected.width_px);
         EXPECT_EQ(bitmap.height_px, expected.height_px);
+        EXPECT_EQ(bitmap.bits_per_pixel, expected.bits_per_pixel);
         if (expected.drawn == Drawn::over_others) {
             // Black is the see-through colour: only index 0 may carry it.
             for (std::uint8_t index : bitmap.indices) {

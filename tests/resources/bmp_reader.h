@@ -18,6 +18,7 @@ struct PaletteColour {
 struct PaletteBitmap {
     int width_px = 0;
     int height_px = 0;
+    int bits_per_pixel = 8;  // 8, or 4 for a 16-colour palette
     std::array<PaletteColour, 256> palette{};
     std::vector<std::uint8_t> indices;  // rows top to bottom
 

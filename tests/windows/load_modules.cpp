@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,17 @@ void FRAME_CALL plot(ELEMENT_HEADER* root) { calls.push_back({29, root, 0}); }
 void FRAME_CALL kill(ELEMENT_HEADER* root) { calls.push_back({31, root, 0}); }
 
 FLOAT64 suction_inches = 0.0;
-void FRAME_CALL lookup_var(MODULE_VAR* var) { var->value.n = var->id == 353 ? suction_inches : 0.0; }
+FLOAT64 elevator_trim_rad = 0.0;
+void FRAME_CALL lookup_var(MODULE_VAR* var) {
+    var->value.n = var->id == 353 ? suction_inches : var->id == 783 ? elevator_trim_rad : 0.0;
+}
+
+struct SentKey {
+    UINT32 event;
+    UINT32 value;
+};
+std::vector<SentKey> keys;
+void FRAME_CALL trigger_key_event(UINT32 event, UINT32 value) { keys.push_back({event, value}); }
 
 PANELS recording_panels() {
     PANELS panels{};
@@ -54,6 +65,7 @@ PANELS recording_panels() {
     panels.element_list_plot = plot;
     panels.element_list_kill = kill;
     panels.lookup_var = lookup_var;
+    panels.trigger_key_event = trigger_key_event;
     return panels;
 }
 
@@ -165,6 +177,50 @@ void check_instruments(GAUGESLINKAGE* linkage) {
     time_line->host_text = nullptr;
 }
 
+// The trim, lever and selector at readings beyond 32 bits, through the x86's own
+// conversions, where an unguarded cut comes out as 0x80000000 whatever the sign.
+void check_controls(GAUGESLINKAGE* linkage) {
+    GAUGEHDR* trim = gauge_named(linkage, "Vertical_Trim");
+    GAUGEHDR* thrust = gauge_named(linkage, "Thrust_Controls");
+    GAUGEHDR* selector = gauge_named(linkage, "Fuel Selector");
+    GAUGEHDR* rudder = gauge_named(linkage, "Rudder_Trim");
+    if (trim == nullptr || thrust == nullptr || selector == nullptr || rudder == nullptr) return;
+    const auto sent_once = [](UINT32 event, SINT32 value) {
+        const bool ok = keys.size() == 1 && keys[0].event == event && keys[0].value == static_cast<UINT32>(value);
+        keys.clear();
+        return ok;
+    };
+    PIXPOINT point{10, 10};
+    MOUSE_HANDLER trim_upper = trim->mouse[2].handler;
+    MOUSE_HANDLER trim_lower = trim->mouse[3].handler;
+    elevator_trim_rad = 1e300;
+    trim_upper(&point, MOUSE_PRESS);
+    check(sent_once(65706, 16383), "a huge nose-up trim steps from full nose up");
+    elevator_trim_rad = -1e300;
+    trim_lower(&point, MOUSE_PRESS | MOUSE_REPEAT);
+    check(sent_once(65706, -16383), "a huge nose-down trim steps from full nose down");
+    elevator_trim_rad = std::numeric_limits<FLOAT64>::quiet_NaN();
+    trim_lower(&point, MOUSE_PRESS);
+    check(keys.empty(), "a trim that is no number sends nothing");
+    keys.clear();
+    elevator_trim_rad = 0.0;
+
+    thrust->callback(thrust, SERVICE_PRE_UPDATE, 0);
+    PIXPOINT far_above{0, std::numeric_limits<SINT32>::min()};
+    thrust->mouse[2].handler(&far_above, MOUSE_PRESS);
+    check(sent_once(65697, std::numeric_limits<SINT32>::max()), "a throttle drag far above its slot sends the highest");
+
+    auto* handle = reinterpret_cast<ELEMENT_ICON*>(child(*selector->elements, 1));
+    handle->source.value.i = std::numeric_limits<SINT32>::min();
+    check(handle->callback(handle) == 0.0, "the fuel selector at the lowest integer shows BOTH");
+    handle->source.value.i = 0;
+
+    auto* wheel = reinterpret_cast<ELEMENT_ICON*>(child(*rudder->elements, 1));
+    wheel->source.value.n = std::numeric_limits<FLOAT64>::quiet_NaN();
+    check(wheel->callback(wheel) == 0.0, "a rudder trim that is no number shows the wheel's frame 0");
+    wheel->source.value.n = 0.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,6 +243,7 @@ int main(int argc, char** argv) {
         if (name == "velmora") check_velmora(linkage);
         if (name == "TIT_EGT_Indicator_F") check_engine(linkage);
         if (name == "Radio_Alt") check_instruments(linkage);
+        if (name == "Radio_Alt") check_controls(linkage);
         linkage->deinit();
         FreeLibrary(module);
     }

@@ -24,6 +24,7 @@ struct BitmapArt {
     // what it leaves undrawn becomes black, the see-through colour, and its soft edges are
     // blended with this drawing of what usually lies beneath.
     Drawing beneath;
+    int bits_per_pixel = PALETTE_BITS;  // 8, or 4 for a 16-colour bitmap
 };
 
 struct ModuleArtwork {

@@ -6,7 +6,6 @@ namespace {
 
 constexpr std::uint32_t FILE_HEADER_BYTES = 14;
 constexpr std::uint32_t INFO_HEADER_BYTES = 40;
-constexpr std::uint32_t PALETTE_BYTES = PALETTE_SIZE * 4;
 constexpr std::int32_t PIXELS_PER_METRE = 2835;  // 72 dots per inch
 
 class LittleEndian {
@@ -32,9 +31,11 @@ private:
 std::vector<std::uint8_t> bmp_file_bytes(const PaletteImage& image) {
     const auto width = static_cast<std::uint32_t>(image.width_px);
     const auto height = static_cast<std::uint32_t>(image.height_px);
-    const std::uint32_t row_bytes = (width + 3) / 4 * 4;
+    const auto bits = static_cast<std::uint32_t>(image.bits_per_pixel);
+    const std::uint32_t palette_entries = 1u << bits;
+    const std::uint32_t row_bytes = (width * bits + 31) / 32 * 4;
     const std::uint32_t pixel_bytes = row_bytes * height;
-    const std::uint32_t pixel_offset = FILE_HEADER_BYTES + INFO_HEADER_BYTES + PALETTE_BYTES;
+    const std::uint32_t pixel_offset = FILE_HEADER_BYTES + INFO_HEADER_BYTES + palette_entries * 4;
 
     std::vector<std::uint8_t> bytes;
     bytes.reserve(pixel_offset + pixel_bytes);
@@ -50,25 +51,30 @@ std::vector<std::uint8_t> bmp_file_bytes(const PaletteImage& image) {
     out.s32(image.width_px);
     out.s32(image.height_px);  // positive: bottom-up
     out.u16(1);                // planes
-    out.u16(8);                // bits per pixel
+    out.u16(static_cast<std::uint16_t>(bits));
     out.u32(0);                // uncompressed
     out.u32(pixel_bytes);
     out.s32(PIXELS_PER_METRE);
     out.s32(PIXELS_PER_METRE);
-    out.u32(PALETTE_SIZE);  // colours used
+    out.u32(palette_entries);  // colours used
     out.u32(0);             // all colours important
 
-    for (const Rgb& c : image.palette) {
+    for (std::uint32_t i = 0; i < palette_entries; ++i) {
+        const Rgb& c = image.palette[i];
         out.u8(c.b);
         out.u8(c.g);
         out.u8(c.r);
         out.u8(0);
     }
 
+    const std::uint32_t pixels_per_byte = 8 / bits;
     for (std::uint32_t row = height; row-- > 0;) {
-        const auto first = image.indices.begin() + static_cast<std::ptrdiff_t>(row * width);
-        bytes.insert(bytes.end(), first, first + static_cast<std::ptrdiff_t>(width));
-        bytes.insert(bytes.end(), row_bytes - width, 0);
+        std::vector<std::uint8_t> packed(row_bytes, 0);
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const std::uint32_t shift = 8 - bits - (x % pixels_per_byte) * bits;
+            packed[x / pixels_per_byte] |= static_cast<std::uint8_t>(image.indices[row * width + x] << shift);
+        }
+        bytes.insert(bytes.end(), packed.begin(), packed.end());
     }
     return bytes;
 }

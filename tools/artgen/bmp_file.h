@@ -1,5 +1,6 @@
-// Device-independent bitmap files: 8 bits per pixel, 256-entry palette, uncompressed,
-// rows bottom-up and padded to four bytes, as the resource compilers take them.
+// Device-independent bitmap files: 8 bits per pixel and a 256-entry palette, or 4 bits
+// and 16 entries, the first pixel of a byte in its high half; uncompressed, rows
+// bottom-up and padded to four bytes, as the resource compilers take them.
 #pragma once
 
 #include <cstdint>

@@ -74,7 +74,7 @@ void generate(const ModuleArtwork& module, const Options& options) {
     std::filesystem::create_directories(folder);
     BitmapSet drawn;
     for (const BitmapArt& art : module.bitmaps) {
-        const PaletteImage image = quantise(render(art));
+        const PaletteImage image = quantise(render(art), art.bits_per_pixel);
         write_if_changed(folder / art.file_name, bmp_file_bytes(image));
         drawn.emplace(art.id, image);
     }

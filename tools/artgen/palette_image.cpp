@@ -106,7 +106,7 @@ int distance_squared(const Rgb& a, const Rgb& b) {
 
 }  // namespace
 
-PaletteImage quantise(const RgbImage& image) {
+PaletteImage quantise(const RgbImage& image, int bits_per_pixel) {
     std::map<Rgb, std::size_t> counts;
     for (const Rgb& pixel : image.pixels) ++counts[pixel];
     counts.erase(BLACK);
@@ -115,7 +115,7 @@ PaletteImage quantise(const RgbImage& image) {
     for (const auto& [colour, count] : counts) by_count.push_back({colour, count});
     std::stable_sort(by_count.begin(), by_count.end(), [](auto& a, auto& b) { return a.count > b.count; });
 
-    constexpr std::size_t colour_slots = PALETTE_SIZE - 1;
+    const std::size_t colour_slots = (std::size_t{1} << bits_per_pixel) - 1;
     std::vector<Rgb> colours;
     Histogram blends;
     if (by_count.size() <= colour_slots) {
@@ -123,7 +123,7 @@ PaletteImage quantise(const RgbImage& image) {
     } else {
         const std::size_t paint_threshold = std::max<std::size_t>(1, image.pixels.size() / PAINT_SHARE_DIVISOR);
         for (const auto& e : by_count) {
-            if (colours.size() < MOST_PAINTS && e.count >= paint_threshold) {
+            if (colours.size() < std::min(MOST_PAINTS, colour_slots) && e.count >= paint_threshold) {
                 colours.push_back(e.colour);
             } else {
                 blends.push_back(e);
@@ -135,7 +135,7 @@ PaletteImage quantise(const RgbImage& image) {
         }
     }
 
-    PaletteImage result{image.width_px, image.height_px, {}, {}};
+    PaletteImage result{image.width_px, image.height_px, bits_per_pixel, {}, {}};
     result.palette.fill(BLACK);
     std::map<Rgb, std::uint8_t> index_of{{BLACK, BLACK_INDEX}};
     for (std::size_t i = 0; i < colours.size(); ++i) {

@@ -22,20 +22,23 @@ struct RgbImage {
 };
 
 inline constexpr int PALETTE_SIZE = 256;
+inline constexpr int PALETTE_BITS = 8;
 // Black always has this index; on overlays, needles and lamps it is the see-through colour.
 inline constexpr std::uint8_t BLACK_INDEX = 0;
 
 struct PaletteImage {
     int width_px;
     int height_px;
+    int bits_per_pixel;  // 8, or 4 for a 16-colour bitmap whose indices stay below 16
     std::array<Rgb, PALETTE_SIZE> palette;
     std::vector<std::uint8_t> indices;  // rows top to bottom
 };
 
-// Quantises to 256 colours. Black goes to BLACK_INDEX and nothing else does. Colours that
-// cover large areas (the paints the art is drawn with) are kept exactly; the rest of the
-// palette comes from a median cut over the remaining colours, the anti-aliased blends.
+// Quantises to 256 colours, or to 16 for 4 bits per pixel. Black goes to BLACK_INDEX and
+// nothing else does. Colours that cover large areas (the paints the art is drawn with)
+// are kept exactly; the rest of the palette comes from a median cut over the remaining
+// colours, the anti-aliased blends.
 // The result depends on the pixels alone.
-PaletteImage quantise(const RgbImage& image);
+PaletteImage quantise(const RgbImage& image, int bits_per_pixel = PALETTE_BITS);
 
 }  // namespace artgen

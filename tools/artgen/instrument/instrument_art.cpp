@@ -9,6 +9,9 @@ ModuleArtwork instrument_artwork() {
     add_radio_alt_switch_art(instrument);
     add_clock_timer_art(instrument);
     add_registration_art(instrument);
+    add_thrust_controls_art(instrument);
+    add_trim_flap_controls_art(instrument);
+    add_gear_fuel_selector_art(instrument);
     return instrument;
 }
 

@@ -9,5 +9,8 @@ void add_radio_alt_art(ModuleArtwork& instrument);
 void add_radio_alt_switch_art(ModuleArtwork& instrument);
 void add_clock_timer_art(ModuleArtwork& instrument);
 void add_registration_art(ModuleArtwork& instrument);
+void add_thrust_controls_art(ModuleArtwork& instrument);
+void add_trim_flap_controls_art(ModuleArtwork& instrument);
+void add_gear_fuel_selector_art(ModuleArtwork& instrument);
 
 }  // namespace artgen
