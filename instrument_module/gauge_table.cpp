@@ -10,17 +10,23 @@
 
 #include <type_traits>
 
+#include "instrument_module/airspeed.h"
+#include "instrument_module/altimeter.h"
 #include "instrument_module/clock_timer.h"
 #include "instrument_module/radio_alt.h"
 #include "instrument_module/registration.h"
+#include "instrument_module/vertical_speed.h"
 
 extern "C" {
 FRAME_EXPORT constinit GAUGESLINKAGE_OF<INSTRUMENT_GAUGE_COUNT> Linkage = frame::linkage(
     radio_alt.header,         // 0
     radio_alt_switch.header,  // 1
-    clock_gauge.header,       // 2
-    timer_gauge.header,       // 3
-    registration.header);     // 4
+    vertical_speed.header,    // 2
+    airspeed.header,          // 3
+    altimeter.header,         // 4
+    clock_gauge.header,       // 5
+    timer_gauge.header,       // 6
+    registration.header);     // 7
 }
 
 static_assert(std::extent_v<decltype(Linkage.gauges)> == INSTRUMENT_GAUGE_COUNT + 1,

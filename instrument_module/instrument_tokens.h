@@ -3,6 +3,10 @@
 
 #include "frame/gauge_records.h"
 
+// The dials are lettered in feet; the tokens are metres.
+inline constexpr FLOAT64 FEET_PER_METRE = 3.28084;
+constexpr FLOAT64 metres_from_feet(FLOAT64 feet) { return feet / FEET_PER_METRE; }
+
 // Radio altimeter
 inline constexpr SINT32 TOKEN_RADIO_HEIGHT = 614;             // metres above ground
 inline constexpr SINT32 TOKEN_DECISION_HEIGHT = 615;          // metres, the DH setting
@@ -25,3 +29,16 @@ inline constexpr UINT32 EVENT_CLOCK_MINUTES_RIGHT = 0x1007c;  // 65660
 inline constexpr UINT32 EVENT_CLOCK_SECONDS = 0x1007d;        // 65661
 inline constexpr UINT32 EVENT_VOLTS_LINE_RIGHT = 0x100fd;    // 65789
 inline constexpr UINT32 EVENT_VOLTS_LINE_LEFT = 0x100fe;     // 65790
+
+// Airspeed
+inline constexpr SINT32 TOKEN_INDICATED_AIRSPEED = 61;           // knots
+inline constexpr SINT32 TOKEN_TRUE_AIRSPEED_CALIBRATION = 62;    // turns the ring, slides the strip
+inline constexpr UINT32 EVENT_TRUE_AIRSPEED_KNOB_LEFT = 0x1015e;   // 65886
+inline constexpr UINT32 EVENT_TRUE_AIRSPEED_KNOB_RIGHT = 0x1015d;  // 65885
+
+// Altimeter
+inline constexpr SINT32 TOKEN_ALTITUDE = 74;                   // feet
+inline constexpr SINT32 TOKEN_ALTIMETER_KNOB = 75;             // the setting knob's turn
+inline constexpr SINT32 TOKEN_ALTIMETER_SETTING = 76;          // inches of mercury
+inline constexpr UINT32 EVENT_ALTIMETER_KNOB_LEFT = 0x1015c;   // 65884
+inline constexpr UINT32 EVENT_ALTIMETER_KNOB_RIGHT = 0x1015b;  // 65883

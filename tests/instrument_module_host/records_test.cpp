@@ -31,6 +31,17 @@ const Json placard = {{"size", {150, 25}}, {"text_color", 0xffffff}, {"backgroun
                       {"charset", 1},         {"format_flags", 0x25}, {"chars", 7},
                       {"highlights", Json::array()}};
 
+// The axes of a moving image and of a sprite, as their rows give them.
+Json range_axis(int token, double min, double max, bool callback) {
+    return {{"token", token}, {"min", min}, {"max", max}, {"callback", callback}};
+}
+Json scaled_axis(int token, double scale) { return {{"token", token}, {"scale", scale}, {"callback", false}}; }
+
+const Json true_airspeed_ring = {{"x", scaled_axis(0, 0.0)}, {"y", scaled_axis(0, 0.0)},
+                                 {"rotation", scaled_axis(62, 2.0)}, {"texture_scale", {1.0, 1.0}}};
+const Json altitude_strip = {{"x", range_axis(62, 0.0, 90.0, false)}, {"y", range_axis(0, 0.0, 0.0, false)}};
+const Json setting_drum = {{"x", range_axis(0, 0.0, 0.0, false)}, {"y", range_axis(76, 28.1, 31.5, true)}};
+
 // clang-format off
 const ElementRow radio_alt[] = {
     {"1",         "static", 10, {0, 0},     blank,   "",    "none", 0x4003, "",                              0, 0x0},
@@ -42,6 +53,27 @@ const ElementRow radio_alt[] = {
 const ElementRow radio_alt_switch[] = {
     {"1",   "static", 190, {0, 0}, blank, "",  "none", 0x3, "",                            0, 0x0},
     {"1.1", "icon",   200, {0, 0}, blank, "0", "none", 0x3, "radio_alt_switch_icon_value", 0, 0x0, &lever_icon},
+};
+const ElementRow vertical_speed[] = {
+    {"1",     "static", 340, {0, 0},     blank,    "",   "none",    0x8003, "",     0, 0x0},
+    {"1.1",   "needle", 350, {154, 152}, {35, 10}, "65", "19:1,3:1", 0x4083, "none", 0, 0x0},
+    {"1.1.1", "static", 360, {0, 0},     blank,    "",   "none",    0x3,    "",     0, 0x0},
+};
+const ElementRow airspeed[] = {
+    {"1",         "static", 1020, {0, 0},   blank,    "",   "none",    0x4003, "",     0, 0x0},
+    {"1.1",       "sprite", 1050, {0, 0},   {79, 79}, "",   "none",    0x4083, "",     0, 0x0, &true_airspeed_ring},
+    {"1.1.1",     "moving", 1060, {68, 30}, blank,    "",   "none",    0x4083, "",     0, 0x0, &altitude_strip},
+    {"1.1.1.1",   "needle", 1030, {79, 79}, {7, 7},   "61", "6:1,3:2", 0x4083, "none", 0, 0x0},
+    {"1.1.1.1.1", "static", 1040, {0, 0},   blank,    "",   "none",    0x3,    "",     0, 0x0},
+};
+const ElementRow altimeter[] = {
+    {"1",             "static", 1250, {0, 0},    blank,    "",   "none",    0x4003, "",     0, 0x0},
+    {"1.1",           "moving", 1260, {112, 68}, blank,    "",   "none",    0x4003, "",     0, 0x0, &setting_drum},
+    {"1.1.1",         "needle", 1290, {79, 78},  {5, 7},   "74", "3:1,7:1", 0x4083, "none", 0, 0x0},
+    {"1.1.1.1",       "needle", 1280, {79, 78},  {5, 8},   "74", "3:1,7:1", 0x4083, "none", 0, 0x0},
+    {"1.1.1.1.1",     "needle", 1270, {79, 78},  {29, 5},  "74", "3:1,7:1", 0x4083, "none", 0, 0x0},
+    {"1.1.1.1.1.1",   "static", 1300, {0, 0},    blank,    "",   "none",    0x3,    "",     0, 0x0},
+    {"1.1.1.1.1.1.1", "needle", 1310, {21, 136}, {13, 13}, "75", "none",    0x83,   "none", 0, 0x0},
 };
 const ElementRow clock[] = {
     {"1",     "static", 1320,      {0, 0},   blank, "",        "none", 0x3, "",                0, 0x0},
@@ -70,6 +102,29 @@ const MouseRow radio_alt_switch_mouse[] = {
     {child,         {0, 0, 30, 36},  5, 0x0, 0x20000000, 0, "radio_alt_switch_toggle_mouse"},
     {end_of_parent, {0, 0, 0, 0},   -1, 0x0, 0x0,        0, "none"},
     {end_of_list,   {0, 0, 0, 0},   -1, 0x0, 0x0,        0, "none"},
+};
+const MouseRow vertical_speed_mouse[] = {
+    {parent,        {0, 0, 0, 0}, -1, 0xAB76, 0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
+    {end_of_list,   {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
+};
+const MouseRow airspeed_mouse[] = {
+    {parent,        {0, 0, 0, 0},      -1, 0xAB02, 0x0,        0,     "none"},
+    {parent,        {12, 121, 26, 26}, -1, 0xAB69, 0x0,        0,     "none"},
+    {child,         {0, 0, 13, 26},     2, 0x0,    0x20200000, 65886, "none"},
+    {child,         {13, 0, 13, 26},    1, 0x0,    0x20200000, 65885, "none"},
+    {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0,        0,     "none"},
+    {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0,        0,     "none"},
+    {end_of_list,   {0, 0, 0, 0},      -1, 0x0,    0x0,        0,     "none"},
+};
+const MouseRow altimeter_mouse[] = {
+    {parent,        {0, 0, 0, 0},     -1, 0xAB07, 0x0,        0,     "none"},
+    {parent,        {8, 123, 27, 27}, -1, 0xAB3A, 0x0,        0,     "none"},
+    {child,         {0, 0, 13, 27},    2, 0x0,    0x20200000, 65884, "none"},
+    {child,         {13, 0, 13, 27},   1, 0x0,    0x20200000, 65883, "none"},
+    {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
+    {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
+    {end_of_list,   {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
 };
 const MouseRow clock_mouse[] = {
     {parent,        {0, 0, 0, 0},     -1, 0xAB16, 0x0,        0,     "none"},
@@ -112,9 +167,12 @@ const MouseRow registration_mouse[] = {
 const GaugeCase instrument_gauges[] = {
     {0, "Radio_Alt",        700,  90, "radio_alt_gauge_callback",    radio_alt,        {}, radio_alt_mouse},
     {1, "Radio_Alt_Switch", 700,  30, "none",                        radio_alt_switch, {}, radio_alt_switch_mouse},
-    {2, "Clock",            700, 100, "none",                        clock,            {}, clock_mouse},
-    {3, "Timer",            700, 100, "timer_gauge_callback",        timer,            {}, timer_mouse},
-    {4, "Registration",     700, 150, "registration_gauge_callback", registration,     {}, registration_mouse},
+    {2, "Vertical_Speed",   700, 100, "none",                        vertical_speed,   {}, vertical_speed_mouse},
+    {3, "Airspeed",         700, 100, "none",                        airspeed,         {}, airspeed_mouse},
+    {4, "Altimeter",        700, 100, "none",                        altimeter,        {}, altimeter_mouse},
+    {5, "Clock",            700, 100, "none",                        clock,            {}, clock_mouse},
+    {6, "Timer",            700, 100, "timer_gauge_callback",        timer,            {}, timer_mouse},
+    {7, "Registration",     700, 150, "registration_gauge_callback", registration,     {}, registration_mouse},
 };
 
 // Point -> height in metres: each is the dial's feet divided by 3.28084.
@@ -133,6 +191,32 @@ const Json radio_height_table = {
     { 48, 185, 30479.694224649786},
 };
 
+// Point -> 1/256 m/s: -4000, -3000, 3000 and 4000 ft/min.
+const Json vertical_speed_table = {
+    {257, 179, -5201.919833538565},
+    {257, 179, -3901.4398751539243},
+    {257, 125, 3901.4398751539243},
+    {257, 125, 5201.919833538565},
+};
+const Json airspeed_table = {
+    {79, 33, 0.0}, {106, 33, 40.0}, {94, 132, 100.0}, {32, 109, 140.0}, {43, 40, 200.0}, {43, 40, 201.0},
+};
+
+struct TableRow {
+    const char* label;
+    int gauge;
+    int element;
+    Json table;
+};
+const TableRow needle_tables[] = {
+    {"vertical_speed",           2, 1, vertical_speed_table},
+    {"airspeed",                 3, 3, airspeed_table},
+    {"altimeter_ten_thousands",  4, 2, {{79, 28, 0.0}, {79, 128, 50000.0}}},
+    {"altimeter_thousands",      4, 3, {{79, 28, 0.0}, {79, 128, 5000.0}}},
+    {"altimeter_hundreds",       4, 4, {{79, 28, 0.0}, {79, 128, 500.0}}},
+    {"altimeter_knob",           4, 6, {{34, 136, 1013.0}, {8, 136, 1070.0}}},
+};
+
 struct BitmapRow {
     int id;
     int width;
@@ -140,7 +224,11 @@ struct BitmapRow {
 };
 const BitmapRow bitmaps[] = {
     {10, 302, 302}, {20, 112, 25}, {30, 132, 21}, {40, 34, 34}, {41, 34, 34}, {50, 302, 302},
-    {190, 30, 36},  {200, 30, 36}, {1320, 88, 88}, {1330, 98, 98}, {2200, 150, 25},
+    {190, 30, 36},  {200, 30, 36}, {340, 306, 309}, {350, 138, 21}, {360, 306, 309},
+    {1020, 158, 158}, {1030, 70, 13}, {1040, 158, 158}, {1050, 158, 158}, {1051, 158, 158},
+    {1060, 225, 17}, {1061, 24, 15}, {1250, 158, 158}, {1260, 22, 431}, {1261, 20, 20},
+    {1270, 91, 11}, {1280, 52, 17}, {1290, 69, 15}, {1300, 158, 158}, {1310, 27, 27},
+    {1320, 88, 88}, {1330, 98, 98}, {2200, 150, 25},
 };
 
 struct WaveRow {
@@ -172,6 +260,13 @@ TEST_F(InstrumentRecords, BothRadioAltimeterNeedlesReadTheHeightTable) {
     const Json& elements = module().at("gauges").at(0).at("elements");
     EXPECT_EQ(elements.at(1).at("table"), radio_height_table);
     EXPECT_EQ(elements.at(2).at("table"), radio_height_table);
+}
+
+TEST_F(InstrumentRecords, NeedlesHoldTheirTablesRowsBitForBit) {
+    for (const TableRow& t : needle_tables) {
+        SCOPED_TRACE(t.label);
+        EXPECT_EQ(module().at("gauges").at(t.gauge).at("elements").at(t.element).at("table"), t.table);
+    }
 }
 
 TEST_F(InstrumentRecords, RadioAltimeterStartsWithAnEmptyParameterText) {
