@@ -39,6 +39,14 @@ TEST(ArtworkRegeneration, RedrawnBitmapsEqualTheCommittedOnes) {
             EXPECT_TRUE(file_bytes(out / module / name) == file_bytes(committed)) << "differs from the committed file";
         }
     }
+    // The instrument module's art is drawn a gauge family at a time: whatever it draws
+    // is committed as drawn.
+    for (const std::string& name : bitmap_names(out / "instrument")) {
+        SCOPED_TRACE("instrument/" + name);
+        const std::filesystem::path committed = RESOURCES / "instrument" / name;
+        ASSERT_TRUE(std::filesystem::exists(committed)) << "drawn but not committed";
+        EXPECT_TRUE(file_bytes(out / "instrument" / name) == file_bytes(committed)) << "differs from the committed file";
+    }
     std::filesystem::remove_all(out);
 }
 

@@ -34,9 +34,10 @@ struct ModuleArtwork {
 
 ModuleArtwork velmora_artwork();
 ModuleArtwork engine_artwork();
+ModuleArtwork instrument_artwork();
 
 // What artgen draws, module by module.
-inline std::vector<ModuleArtwork> every_module_artwork() { return {velmora_artwork(), engine_artwork()}; }
+inline std::vector<ModuleArtwork> every_module_artwork() { return {velmora_artwork(), engine_artwork(), instrument_artwork()}; }
 
 // The bitmap's pixels as drawn, before quantisation.
 RgbImage render(const BitmapArt& art);
