@@ -40,7 +40,8 @@ inline constexpr std::array<NONLINEARITY, 2> ALTIMETER_KNOB_TABLE = {{
     frame::row( 8, 136, 1070),
 }};
 
-// The drum's y value: token 76 held within the element's own minimum and maximum.
+// The drum's y value: token 76 held within the element's own minimum and maximum; a
+// value that is not a number gives the minimum.
 FLOAT64 FRAME_CALL altimeter_setting_limit(ELEMENT_MOVING_IMAGE* drum);
 
 struct AltimeterRecords {
