@@ -103,14 +103,11 @@ void draw_face(cairo_t* cr) {
     // Below the hub: the needle at rest points straight up.
     centred_text(cr, {DIAL_CENTRE.x, DIAL_CENTRE.y + 12.0}, "KNOTS", Typeface::legend_bold, 9.0, paint::legend);
 
-    // The strip's window: a dark frame about it and an index over its middle.
+    // The strip's window and an index over its middle.
     const PIXPOINT window = AIRSPEED_STRIP_WINDOW_POSITION;
-    cairo_new_path(cr);
-    cairo_rectangle(cr, window.x - 1.0, window.y - 1.0, STRIP_WINDOW_WIDTH_PX + 2.0, STRIP_WINDOW_HEIGHT_PX + 2.0);
-    set_colour(cr, paint::drawn_black);
-    cairo_fill(cr);
+    recessed_window(cr, window, STRIP_WINDOW_WIDTH_PX, STRIP_WINDOW_HEIGHT_PX);
     const double index_x = window.x + STRIP_WINDOW_WIDTH_PX / 2.0;
-    fill_polygon(cr, {{index_x - 3.0, window.y - 5.0}, {index_x + 3.0, window.y - 5.0}, {index_x, window.y - 1.5}},
+    fill_polygon(cr, {{index_x - 3.0, window.y - 6.0}, {index_x + 3.0, window.y - 6.0}, {index_x, window.y - 2.5}},
                  paint::marking);
     // The strip's legend sits beyond the top of the scale, where the needle never goes.
     centred_text(cr, {window.x - 8.5, window.y + 5.0}, "ALT", Typeface::figures, 9.0, paint::legend);

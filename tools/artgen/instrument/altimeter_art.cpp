@@ -58,14 +58,11 @@ void draw_face(cairo_t* cr) {
     dial_disc(cr, DIAL_CENTRE, DIAL_RADIUS_PX);
     draw_marks(cr);
 
-    // The drum's window: a dark frame about it and an index pointing at its middle.
+    // The drum's window and an index pointing at its middle.
     const PIXPOINT window = ALTIMETER_DRUM_WINDOW_POSITION;
-    cairo_new_path(cr);
-    cairo_rectangle(cr, window.x - 1.0, window.y - 1.0, DRUM_WINDOW_SIZE_PX + 2.0, DRUM_WINDOW_SIZE_PX + 2.0);
-    set_colour(cr, paint::drawn_black);
-    cairo_fill(cr);
+    recessed_window(cr, window, DRUM_WINDOW_SIZE_PX, DRUM_WINDOW_SIZE_PX);
     const double middle_y = window.y + DRUM_WINDOW_SIZE_PX / 2.0;
-    fill_polygon(cr, {{window.x - 5.0, middle_y - 3.0}, {window.x - 1.5, middle_y}, {window.x - 5.0, middle_y + 3.0}},
+    fill_polygon(cr, {{window.x - 6.0, middle_y - 3.0}, {window.x - 2.5, middle_y}, {window.x - 6.0, middle_y + 3.0}},
                  paint::marking);
 
     // Left of the pivot, across from the drum: the pointers stand straight up at rest.
