@@ -11,27 +11,33 @@
 
 #include <type_traits>
 
+#include "instrument_module/airspeed.h"
+#include "instrument_module/altimeter.h"
 #include "instrument_module/clock_timer.h"
 #include "instrument_module/gear_fuel_selector.h"
 #include "instrument_module/radio_alt.h"
 #include "instrument_module/registration.h"
 #include "instrument_module/thrust_controls.h"
 #include "instrument_module/trim_flap_controls.h"
+#include "instrument_module/vertical_speed.h"
 
 extern "C" {
 FRAME_EXPORT constinit GAUGESLINKAGE_OF<INSTRUMENT_GAUGE_COUNT> Linkage = frame::linkage(
     radio_alt.header,         // 0
     radio_alt_switch.header,  // 1
-    flaps.header,             // 2
-    thrust_controls.header,   // 3
-    clock_gauge.header,       // 4
-    timer_gauge.header,       // 5
-    landing_gear.header,      // 6
-    rudder_trim.header,       // 7
-    vertical_trim.header,     // 8
-    cowl_flaps.header,        // 9
-    fuel_selector.header,     // 10
-    registration.header);     // 11
+    vertical_speed.header,    // 2
+    airspeed.header,          // 3
+    flaps.header,             // 4
+    thrust_controls.header,   // 5
+    altimeter.header,         // 6
+    clock_gauge.header,       // 7
+    timer_gauge.header,       // 8
+    landing_gear.header,      // 9
+    rudder_trim.header,       // 10
+    vertical_trim.header,     // 11
+    cowl_flaps.header,        // 12
+    fuel_selector.header,     // 13
+    registration.header);     // 14
 }
 
 static_assert(std::extent_v<decltype(Linkage.gauges)> == INSTRUMENT_GAUGE_COUNT + 1,

@@ -3,6 +3,10 @@
 
 #include "frame/gauge_records.h"
 
+// The dials are lettered in feet; the tokens are metres.
+inline constexpr FLOAT64 FEET_PER_METRE = 3.28084;
+constexpr FLOAT64 metres_from_feet(FLOAT64 feet) { return feet / FEET_PER_METRE; }
+
 // Radio altimeter
 inline constexpr SINT32 TOKEN_RADIO_HEIGHT = 614;             // metres above ground
 inline constexpr SINT32 TOKEN_DECISION_HEIGHT = 615;          // metres, the DH setting
@@ -59,3 +63,15 @@ inline constexpr UINT32 EVENT_GEAR_DOWN = 0x10220;           // 66080
 inline constexpr UINT32 EVENT_FUEL_SELECTOR_BOTH = 0x101a4;  // 65956
 inline constexpr UINT32 EVENT_FUEL_SELECTOR_LEFT = 0x101a5;  // 65957
 inline constexpr UINT32 EVENT_FUEL_SELECTOR_RIGHT = 0x101a6; // 65958
+// Airspeed
+inline constexpr SINT32 TOKEN_INDICATED_AIRSPEED = 61;           // knots
+inline constexpr SINT32 TOKEN_TRUE_AIRSPEED_CALIBRATION = 62;    // turns the ring, slides the strip
+inline constexpr UINT32 EVENT_TRUE_AIRSPEED_KNOB_LEFT = 0x1015e;   // 65886
+inline constexpr UINT32 EVENT_TRUE_AIRSPEED_KNOB_RIGHT = 0x1015d;  // 65885
+
+// Altimeter
+inline constexpr SINT32 TOKEN_ALTITUDE = 74;                   // feet
+inline constexpr SINT32 TOKEN_ALTIMETER_KNOB = 75;             // the setting knob's turn
+inline constexpr SINT32 TOKEN_ALTIMETER_SETTING = 76;          // inches of mercury
+inline constexpr UINT32 EVENT_ALTIMETER_KNOB_LEFT = 0x1015c;   // 65884
+inline constexpr UINT32 EVENT_ALTIMETER_KNOB_RIGHT = 0x1015b;  // 65883

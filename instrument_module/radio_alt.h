@@ -19,10 +19,6 @@
 #include "instrument_module/sound/sound_output.h"
 #include "resources/instrument/instrument_bitmaps.h"
 
-// The dial is lettered in feet; the tokens are metres.
-inline constexpr FLOAT64 FEET_PER_METRE = 3.28084;
-constexpr FLOAT64 metres_from_feet(FLOAT64 feet) { return feet / FEET_PER_METRE; }
-
 inline constexpr PIXPOINT RADIO_ALT_NEEDLE_POSITION = {151, 156};
 inline constexpr PIXPOINT RADIO_ALT_NEEDLE_REFERENCE = {6, 11};
 inline constexpr PIXPOINT RADIO_ALT_DH_LAMP_POSITION = {100, 50};

@@ -23,6 +23,27 @@ enum : unsigned {
     BITMAP_MIXTURE_KNOB = 1110,                 // 54 x 59, red
     BITMAP_PROPELLER_KNOB = 1120,               // 56 x 56, black
     BITMAP_THROTTLE_KNOB = 1130,                // 55 x 57
+    // "Vertical_Speed"
+    BITMAP_VERTICAL_SPEED_FACE = 340,           // 306 x 309, 0 at 9 o'clock, climb above, descent below
+    BITMAP_VERTICAL_SPEED_NEEDLE = 350,         // 138 x 21, pivot at (35, 10)
+    BITMAP_VERTICAL_SPEED_BEZEL = 360,          // 306 x 309, black centre
+    // "Airspeed"
+    BITMAP_AIRSPEED_FACE = 1020,                // 158 x 158, speed scale, arcs, the ring's band, strip index
+    BITMAP_AIRSPEED_NEEDLE = 1030,              // 70 x 13, pivot at (7, 7)
+    BITMAP_AIRSPEED_BEZEL = 1040,               // 158 x 158, bezel and knob, black centre
+    BITMAP_AIRSPEED_TRUE_RING = 1050,           // 158 x 158, the true-airspeed ring, turned about its centre
+    BITMAP_AIRSPEED_TRUE_RING_MASK = 1051,      // 158 x 158, all black: the ring shows everywhere
+    BITMAP_AIRSPEED_ALTITUDE_STRIP = 1060,      // 225 x 17, pressure altitude 0 to 30
+    BITMAP_AIRSPEED_ALTITUDE_STRIP_MASK = 1061, // 24 x 15, the strip's window
+    // "Altimeter"
+    BITMAP_ALTIMETER_FACE = 1250,               // 158 x 158, figures 0 to 9, the drum's window
+    BITMAP_ALTIMETER_SETTING_DRUM = 1260,       // 22 x 431, 28.1 to 31.5 top to bottom
+    BITMAP_ALTIMETER_SETTING_DRUM_MASK = 1261,  // 20 x 20, the drum's window
+    BITMAP_ALTIMETER_HUNDREDS_POINTER = 1270,   // 91 x 11, pivot at (29, 5)
+    BITMAP_ALTIMETER_THOUSANDS_POINTER = 1280,  // 52 x 17, pivot at (5, 8)
+    BITMAP_ALTIMETER_TEN_THOUSANDS_POINTER = 1290,  // 69 x 15, pivot at (5, 7)
+    BITMAP_ALTIMETER_BEZEL = 1300,              // 158 x 158, bezel with the knob's recess, black centre
+    BITMAP_ALTIMETER_KNOB = 1310,               // 27 x 27, pivot at (13, 13)
     // "Clock", "Timer"
     BITMAP_CLOCK_FACE = 1320,                   // 88 x 88
     BITMAP_TIMER_FACE = 1330,                   // 98 x 98

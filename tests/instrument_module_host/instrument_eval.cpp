@@ -1,5 +1,8 @@
 #include "tests/instrument_module_host/instrument_eval.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace instrument_host {
 
 std::string load_instruments() { return load(INSTRUMENT_MODULE); }
@@ -20,6 +23,16 @@ std::vector<double> start_times(const Json& report, int resource) {
         if (sound.at("resource") == resource) times.push_back(sound.at("time_s").get<double>());
     }
     return times;
+}
+
+double bearing_deg(Pixel pivot, Pixel point) {
+    const double degrees = std::atan2(point.x - pivot.x, pivot.y - point.y) * 180.0 / std::numbers::pi;
+    return degrees < 0.0 ? degrees + 360.0 : degrees;
+}
+
+double angle_apart_deg(double a_deg, double b_deg) {
+    const double apart = std::fmod(std::fabs(a_deg - b_deg), 360.0);
+    return std::fmin(apart, 360.0 - apart);
 }
 
 std::string text(const Json& report, const std::string& id, const std::string& row) {

@@ -22,6 +22,15 @@ std::vector<int> started(const Json& report);
 // When the report's starts of one resource came, in seconds.
 std::vector<double> start_times(const Json& report, int resource);
 
+struct Pixel {
+    int x;
+    int y;
+};
+// The direction from `pivot` towards `point`, clockwise from straight up, [0, 360).
+double bearing_deg(Pixel pivot, Pixel point);
+// How far apart two directions are, the short way round.
+double angle_apart_deg(double a_deg, double b_deg);
+
 // The text a string element shows.
 std::string text(const Json& report, const std::string& id, const std::string& row);
 

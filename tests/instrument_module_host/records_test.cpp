@@ -2,6 +2,8 @@
 // held row by row against the gauge tables, and the resources the module carries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -50,6 +52,16 @@ const Json one_frame = icon_frames(1);
 const Json two_frames = icon_frames(2);
 const Json three_frames = icon_frames(3);
 const Json six_frames = icon_frames(6);
+// The axes of a moving image and of a sprite, as their rows give them.
+Json range_axis(int token, double min, double max, bool callback) {
+    return {{"token", token}, {"min", min}, {"max", max}, {"callback", callback}};
+}
+Json scaled_axis(int token, double scale) { return {{"token", token}, {"scale", scale}, {"callback", false}}; }
+
+const Json true_airspeed_ring = {{"x", scaled_axis(0, 0.0)}, {"y", scaled_axis(0, 0.0)},
+                                 {"rotation", scaled_axis(62, 2.0)}, {"texture_scale", {1.0, 1.0}}};
+const Json altitude_strip = {{"x", range_axis(62, 0.0, 90.0, false)}, {"y", range_axis(0, 0.0, 0.0, false)}};
+const Json setting_drum = {{"x", range_axis(0, 0.0, 0.0, false)}, {"y", range_axis(76, 28.1, 31.5, true)}};
 
 // clang-format off
 const ElementRow radio_alt[] = {
@@ -62,6 +74,27 @@ const ElementRow radio_alt[] = {
 const ElementRow radio_alt_switch[] = {
     {"1",   "static", 190, {0, 0}, blank, "",  "none", 0x3, "",                            0, 0x0},
     {"1.1", "icon",   200, {0, 0}, blank, "0", "none", 0x3, "radio_alt_switch_icon_value", 0, 0x0, &lever_icon},
+};
+const ElementRow vertical_speed[] = {
+    {"1",     "static", 340, {0, 0},     blank,    "",   "none",    0x8003, "",     0, 0x0},
+    {"1.1",   "needle", 350, {154, 152}, {35, 10}, "65", "19:1,3:1", 0x4083, "none", 0, 0x0},
+    {"1.1.1", "static", 360, {0, 0},     blank,    "",   "none",    0x3,    "",     0, 0x0},
+};
+const ElementRow airspeed[] = {
+    {"1",         "static", 1020, {0, 0},   blank,    "",   "none",    0x4003, "",     0, 0x0},
+    {"1.1",       "sprite", 1050, {0, 0},   {79, 79}, "",   "none",    0x4083, "",     0, 0x0, &true_airspeed_ring},
+    {"1.1.1",     "moving", 1060, {68, 30}, blank,    "",   "none",    0x4083, "",     0, 0x0, &altitude_strip},
+    {"1.1.1.1",   "needle", 1030, {79, 79}, {7, 7},   "61", "6:1,3:2", 0x4083, "none", 0, 0x0},
+    {"1.1.1.1.1", "static", 1040, {0, 0},   blank,    "",   "none",    0x3,    "",     0, 0x0},
+};
+const ElementRow altimeter[] = {
+    {"1",             "static", 1250, {0, 0},    blank,    "",   "none",    0x4003, "",     0, 0x0},
+    {"1.1",           "moving", 1260, {112, 68}, blank,    "",   "none",    0x4003, "",     0, 0x0, &setting_drum},
+    {"1.1.1",         "needle", 1290, {79, 78},  {5, 7},   "74", "3:1,7:1", 0x4083, "none", 0, 0x0},
+    {"1.1.1.1",       "needle", 1280, {79, 78},  {5, 8},   "74", "3:1,7:1", 0x4083, "none", 0, 0x0},
+    {"1.1.1.1.1",     "needle", 1270, {79, 78},  {29, 5},  "74", "3:1,7:1", 0x4083, "none", 0, 0x0},
+    {"1.1.1.1.1.1",   "static", 1300, {0, 0},    blank,    "",   "none",    0x3,    "",     0, 0x0},
+    {"1.1.1.1.1.1.1", "needle", 1310, {21, 136}, {13, 13}, "75", "none",    0x83,   "none", 0, 0x0},
 };
 const ElementRow clock[] = {
     {"1",     "static", 1320,      {0, 0},   blank, "",        "none", 0x3, "",                0, 0x0},
@@ -127,6 +160,29 @@ const MouseRow radio_alt_switch_mouse[] = {
     {child,         {0, 0, 30, 36},  5, 0x0, 0x20000000, 0, "radio_alt_switch_toggle_mouse"},
     {end_of_parent, {0, 0, 0, 0},   -1, 0x0, 0x0,        0, "none"},
     {end_of_list,   {0, 0, 0, 0},   -1, 0x0, 0x0,        0, "none"},
+};
+const MouseRow vertical_speed_mouse[] = {
+    {parent,        {0, 0, 0, 0}, -1, 0xAB76, 0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
+    {end_of_list,   {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
+};
+const MouseRow airspeed_mouse[] = {
+    {parent,        {0, 0, 0, 0},      -1, 0xAB02, 0x0,        0,     "none"},
+    {parent,        {12, 121, 26, 26}, -1, 0xAB69, 0x0,        0,     "none"},
+    {child,         {0, 0, 13, 26},     2, 0x0,    0x20200000, 65886, "none"},
+    {child,         {13, 0, 13, 26},    1, 0x0,    0x20200000, 65885, "none"},
+    {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0,        0,     "none"},
+    {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0,        0,     "none"},
+    {end_of_list,   {0, 0, 0, 0},      -1, 0x0,    0x0,        0,     "none"},
+};
+const MouseRow altimeter_mouse[] = {
+    {parent,        {0, 0, 0, 0},     -1, 0xAB07, 0x0,        0,     "none"},
+    {parent,        {8, 123, 27, 27}, -1, 0xAB3A, 0x0,        0,     "none"},
+    {child,         {0, 0, 13, 27},    2, 0x0,    0x20200000, 65884, "none"},
+    {child,         {13, 0, 13, 27},   1, 0x0,    0x20200000, 65883, "none"},
+    {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
+    {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
+    {end_of_list,   {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
 };
 const MouseRow clock_mouse[] = {
     {parent,        {0, 0, 0, 0},     -1, 0xAB16, 0x0,        0,     "none"},
@@ -238,18 +294,21 @@ const MouseRow registration_mouse[] = {
 
 // The gauges built so far, in their stored order.
 const GaugeCase instrument_gauges[] = {
-    {0,  "Radio_Alt",        700,  90, "radio_alt_gauge_callback",    radio_alt,        {}, radio_alt_mouse},
-    {1,  "Radio_Alt_Switch", 700,  30, "none",                        radio_alt_switch, {}, radio_alt_switch_mouse},
-    {2,  "Flaps",            700,  33, "none",                        flaps,            {}, flaps_mouse},
-    {3,  "Thrust_Controls",  700, 123, "thrust_gauge_callback",       thrust_controls,  {}, thrust_controls_mouse},
-    {4,  "Clock",            700, 100, "none",                        clock,            {}, clock_mouse},
-    {5,  "Timer",            700, 100, "timer_gauge_callback",        timer,            {}, timer_mouse},
-    {6,  "Landing_Gear",     700, 100, "none",                        landing_gear,     {}, landing_gear_mouse},
-    {7,  "Rudder_Trim",      700, 100, "none",                        rudder_trim,      {}, rudder_trim_mouse},
-    {8,  "Vertical_Trim",    700, 100, "none",                        vertical_trim,    {}, vertical_trim_mouse},
-    {9,  "Cowl_Flaps",       700, 100, "none",                        cowl_flaps,       {}, cowl_flaps_mouse},
-    {10, "Fuel Selector",    700, 100, "none",                        fuel_selector,    {}, fuel_selector_mouse},
-    {11, "Registration",     700, 150, "registration_gauge_callback", registration,     {}, registration_mouse},
+    {0,  "Radio_Alt",          700,  90, "radio_alt_gauge_callback",    radio_alt,        {}, radio_alt_mouse},
+    {1,  "Radio_Alt_Switch",   700,  30, "none",                        radio_alt_switch, {}, radio_alt_switch_mouse},
+    {2,  "Vertical_Speed",     700, 100, "none",                        vertical_speed,   {}, vertical_speed_mouse},
+    {3,  "Airspeed",           700, 100, "none",                        airspeed,         {}, airspeed_mouse},
+    {4,  "Flaps",              700,  33, "none",                        flaps,            {}, flaps_mouse},
+    {5,  "Thrust_Controls",    700, 123, "thrust_gauge_callback",       thrust_controls,  {}, thrust_controls_mouse},
+    {6,  "Altimeter",          700, 100, "none",                        altimeter,        {}, altimeter_mouse},
+    {7,  "Clock",              700, 100, "none",                        clock,            {}, clock_mouse},
+    {8,  "Timer",              700, 100, "timer_gauge_callback",        timer,            {}, timer_mouse},
+    {9,  "Landing_Gear",       700, 100, "none",                        landing_gear,     {}, landing_gear_mouse},
+    {10, "Rudder_Trim",        700, 100, "none",                        rudder_trim,      {}, rudder_trim_mouse},
+    {11, "Vertical_Trim",      700, 100, "none",                        vertical_trim,    {}, vertical_trim_mouse},
+    {12, "Cowl_Flaps",         700, 100, "none",                        cowl_flaps,       {}, cowl_flaps_mouse},
+    {13, "Fuel Selector",      700, 100, "none",                        fuel_selector,    {}, fuel_selector_mouse},
+    {14, "Registration",       700, 150, "registration_gauge_callback", registration,     {}, registration_mouse},
 };
 
 // Point -> height in metres: each is the dial's feet divided by 3.28084.
@@ -268,6 +327,32 @@ const Json radio_height_table = {
     { 48, 185, 30479.694224649786},
 };
 
+// Point -> 1/256 m/s: -4000, -3000, 3000 and 4000 ft/min.
+const Json vertical_speed_table = {
+    {257, 179, -5201.919833538565},
+    {257, 179, -3901.4398751539243},
+    {257, 125, 3901.4398751539243},
+    {257, 125, 5201.919833538565},
+};
+const Json airspeed_table = {
+    {79, 33, 0.0}, {106, 33, 40.0}, {94, 132, 100.0}, {32, 109, 140.0}, {43, 40, 200.0}, {43, 40, 201.0},
+};
+
+struct TableRow {
+    const char* label;
+    const char* gauge;
+    int element;
+    Json table;
+};
+const TableRow needle_tables[] = {
+    {"vertical_speed",           "Vertical_Speed", 1, vertical_speed_table},
+    {"airspeed",                 "Airspeed",       3, airspeed_table},
+    {"altimeter_ten_thousands",  "Altimeter",      2, {{79, 28, 0.0}, {79, 128, 50000.0}}},
+    {"altimeter_thousands",      "Altimeter",      3, {{79, 28, 0.0}, {79, 128, 5000.0}}},
+    {"altimeter_hundreds",       "Altimeter",      4, {{79, 28, 0.0}, {79, 128, 500.0}}},
+    {"altimeter_knob",           "Altimeter",      6, {{34, 136, 1013.0}, {8, 136, 1070.0}}},
+};
+
 struct BitmapRow {
     int id;
     int width;
@@ -276,18 +361,16 @@ struct BitmapRow {
 };
 const BitmapRow bitmaps[] = {
     {10, 302, 302}, {20, 112, 25}, {30, 132, 21}, {40, 34, 34}, {41, 34, 34}, {50, 302, 302},
-    {190, 30, 36},  {200, 30, 36},
-    {1070, 52, 75}, {1080, 24, 9}, {1090, 8, 14},
-    {1100, 201, 82}, {1110, 54, 59}, {1120, 56, 56}, {1130, 55, 57},
-    {1320, 88, 88}, {1330, 98, 98},
-    {1370, 108, 135}, {1380, 33, 110}, {1381, 33, 110}, {1390, 28, 28}, {1400, 28, 28},
-    {1410, 250, 85}, {1420, 250, 85}, {1430, 4, 15, 4},
-    {1441, 200, 40}, {1442, 200, 40}, {1443, 200, 40}, {1444, 200, 40}, {1445, 200, 40}, {1446, 200, 40},
-    {1450, 100, 270}, {1460, 100, 270}, {1470, 15, 3},
-    {1481, 35, 230}, {1482, 35, 230}, {1483, 35, 230}, {1484, 35, 230}, {1485, 35, 230}, {1486, 35, 230},
-    {1490, 100, 220}, {2000, 60, 46},
-    {2100, 220, 90}, {2110, 220, 90}, {2111, 220, 90}, {2112, 220, 90},
-    {2200, 150, 25},
+    {190, 30, 36}, {200, 30, 36}, {340, 306, 309}, {350, 138, 21}, {360, 306, 309}, {1020, 158, 158},
+    {1030, 70, 13}, {1040, 158, 158}, {1050, 158, 158}, {1051, 158, 158}, {1060, 225, 17}, {1061, 24, 15},
+    {1070, 52, 75}, {1080, 24, 9}, {1090, 8, 14}, {1100, 201, 82}, {1110, 54, 59}, {1120, 56, 56},
+    {1130, 55, 57}, {1250, 158, 158}, {1260, 22, 431}, {1261, 20, 20}, {1270, 91, 11}, {1280, 52, 17},
+    {1290, 69, 15}, {1300, 158, 158}, {1310, 27, 27}, {1320, 88, 88}, {1330, 98, 98}, {1370, 108, 135},
+    {1380, 33, 110}, {1381, 33, 110}, {1390, 28, 28}, {1400, 28, 28}, {1410, 250, 85}, {1420, 250, 85},
+    {1430, 4, 15, 4}, {1441, 200, 40}, {1442, 200, 40}, {1443, 200, 40}, {1444, 200, 40}, {1445, 200, 40},
+    {1446, 200, 40}, {1450, 100, 270}, {1460, 100, 270}, {1470, 15, 3}, {1481, 35, 230}, {1482, 35, 230},
+    {1483, 35, 230}, {1484, 35, 230}, {1485, 35, 230}, {1486, 35, 230}, {1490, 100, 220}, {2000, 60, 46},
+    {2100, 220, 90}, {2110, 220, 90}, {2111, 220, 90}, {2112, 220, 90}, {2200, 150, 25},
 };
 
 struct WaveRow {
@@ -319,6 +402,16 @@ TEST_F(InstrumentRecords, BothRadioAltimeterNeedlesReadTheHeightTable) {
     const Json& elements = module().at("gauges").at(0).at("elements");
     EXPECT_EQ(elements.at(1).at("table"), radio_height_table);
     EXPECT_EQ(elements.at(2).at("table"), radio_height_table);
+}
+
+TEST_F(InstrumentRecords, NeedlesHoldTheirTablesRowsBitForBit) {
+    for (const TableRow& t : needle_tables) {
+        SCOPED_TRACE(t.label);
+        const Json& gauges = module().at("gauges");
+        const auto gauge = std::ranges::find_if(gauges, [&](const Json& g) { return g.at("name") == t.gauge; });
+        ASSERT_NE(gauge, gauges.end());
+        EXPECT_EQ(gauge->at("elements").at(t.element).at("table"), t.table);
+    }
 }
 
 TEST_F(InstrumentRecords, RadioAltimeterStartsWithAnEmptyParameterText) {

@@ -43,7 +43,7 @@ Json expected_element(const ElementRow& r, std::optional<Difference> difference)
         {"failures", failures_json(r.failures)},
     };
     if (kind == "static") return e;
-    // Sliders, moving images and sprites carry their axes whole in the row's extra.
+    // Sliders, moving images and sprites name a token and callback per axis, in their extra.
     if (kind == "slider" || kind == "moving" || kind == "sprite") {
         if (r.extra != nullptr) e.update(*r.extra);
         return e;

@@ -22,6 +22,9 @@
 #include "instrument_module/clock_timer.h"
 #include "instrument_module/radio_alt.h"
 #include "host/engine/needle_angle.h"
+#include "instrument_module/airspeed.h"
+#include "instrument_module/altimeter.h"
+#include "instrument_module/vertical_speed.h"
 
 namespace {
 
@@ -57,6 +60,7 @@ PIXPOINT at_angle(PIXPOINT centre, double angle_deg, double radius_px) {
 constexpr PIXPOINT VELMORA = VELMORA_NEEDLE_POSITION;
 constexpr PIXPOINT MANIFOLD_FUEL_FLOW = MANIFOLD_FUEL_FLOW_NEEDLE_POSITION;
 constexpr PIXPOINT STRAIGHT_LEFT_OF_MANIFOLD_FUEL_FLOW = {0, MANIFOLD_FUEL_FLOW.y};
+constexpr PIXPOINT STRAIGHT_LEFT_OF_VERTICAL_SPEED = {0, VERTICAL_SPEED_NEEDLE_POSITION.y};
 constexpr auto& TIT_F = TIT_EGT_FACE_F.tit_table;
 constexpr auto& EGT_F = TIT_EGT_FACE_F.egt_table;
 constexpr auto& TIT_C = TIT_EGT_FACE_C.tit_table;
@@ -116,6 +120,22 @@ const MarkOnRay MARKS[] = {
     {"instrument/radio_alt_face.bmp", RADIO_ALT, HEIGHTS[8].point, 97, 109, "1500 ft"},
     {"instrument/radio_alt_face.bmp", RADIO_ALT, HEIGHTS[9].point, 97, 109, "2000 ft"},
     {"instrument/radio_alt_face.bmp", RADIO_ALT, HEIGHTS[10].point, 97, 109, "2500 ft"},
+    // airspeed rows 40, 100, 140 and 200
+    {"instrument/airspeed_face.bmp", AIRSPEED_NEEDLE_POSITION, AIRSPEED_TABLE[1].point, 54, 61, "40 kt"},
+    {"instrument/airspeed_face.bmp", AIRSPEED_NEEDLE_POSITION, AIRSPEED_TABLE[2].point, 54, 61, "100 kt"},
+    {"instrument/airspeed_face.bmp", AIRSPEED_NEEDLE_POSITION, AIRSPEED_TABLE[3].point, 54, 61, "140 kt"},
+    {"instrument/airspeed_face.bmp", AIRSPEED_NEEDLE_POSITION, AIRSPEED_TABLE[4].point, 54, 61, "200 kt"},
+    // altimeter 0 and 500 ft on the hundreds scale
+    {"instrument/altimeter_face.bmp", ALTIMETER_POINTER_POSITION, ALTIMETER_HUNDREDS_TABLE[0].point, 57, 65, "0 ft"},
+    {"instrument/altimeter_face.bmp", ALTIMETER_POINTER_POSITION, ALTIMETER_HUNDREDS_TABLE[1].point, 57, 65,
+     "500 ft"},
+    // vertical speed: descent and climb of 3000 ft/min, and level straight left
+    {"instrument/vertical_speed_face.bmp", VERTICAL_SPEED_NEEDLE_POSITION, VERTICAL_SPEED_TABLE[1].point, 104, 118,
+     "-3000 ft/min"},
+    {"instrument/vertical_speed_face.bmp", VERTICAL_SPEED_NEEDLE_POSITION, VERTICAL_SPEED_TABLE[2].point, 104, 118,
+     "3000 ft/min"},
+    {"instrument/vertical_speed_face.bmp", VERTICAL_SPEED_NEEDLE_POSITION, STRAIGHT_LEFT_OF_VERTICAL_SPEED, 100, 118,
+     "level"},
 };
 
 TEST(ArtworkGeometry, ScaleMarksLieWhereTheTablesPointTheNeedles) {
@@ -267,6 +287,25 @@ const Probe PROBES[] = {
      "the DH lamp shows through"},
     {"instrument/radio_alt_bezel.bmp", on_ray(RADIO_ALT, HEIGHTS[10].point, 116), Expect::see_through,
      "the marker shows through at 2500 ft"},
+    {"instrument/airspeed_needle.bmp", AIRSPEED_NEEDLE_REFERENCE, Expect::drawn, "pivot"},
+    {"instrument/airspeed_needle.bmp", {50, 7}, Expect::white, "white pointer towards the tip"},
+    {"instrument/airspeed_bezel.bmp", AIRSPEED_NEEDLE_POSITION, Expect::see_through, "centre window"},
+    {"instrument/airspeed_true_ring_mask.bmp", {0, 0}, Expect::see_through, "the ring shows everywhere"},
+    {"instrument/airspeed_true_ring_mask.bmp", {157, 157}, Expect::see_through, "the ring shows everywhere"},
+    {"instrument/airspeed_true_ring.bmp", {0, 0}, Expect::see_through, "the face shows outside the ring"},
+    {"instrument/airspeed_true_ring.bmp", {79, 79}, Expect::see_through, "the face shows inside the ring"},
+    {"instrument/airspeed_altitude_strip_mask.bmp", {12, 7}, Expect::see_through, "the strip's window"},
+    {"instrument/airspeed_altitude_strip_mask.bmp", {23, 14}, Expect::see_through, "the strip's window"},
+    {"instrument/altimeter_hundreds_pointer.bmp", ALTIMETER_HUNDREDS_REFERENCE, Expect::drawn, "pivot"},
+    {"instrument/altimeter_thousands_pointer.bmp", ALTIMETER_THOUSANDS_REFERENCE, Expect::drawn, "pivot"},
+    {"instrument/altimeter_ten_thousands_pointer.bmp", ALTIMETER_TEN_THOUSANDS_REFERENCE, Expect::drawn, "pivot"},
+    {"instrument/altimeter_knob.bmp", ALTIMETER_KNOB_REFERENCE, Expect::drawn, "pivot"},
+    {"instrument/altimeter_bezel.bmp", ALTIMETER_POINTER_POSITION, Expect::see_through, "centre window"},
+    {"instrument/altimeter_setting_drum_mask.bmp", {10, 10}, Expect::see_through, "the drum's window"},
+    {"instrument/altimeter_setting_drum_mask.bmp", {19, 19}, Expect::see_through, "the drum's window"},
+    {"instrument/vertical_speed_needle.bmp", VERTICAL_SPEED_NEEDLE_REFERENCE, Expect::drawn, "pivot"},
+    {"instrument/vertical_speed_needle.bmp", {120, 10}, Expect::white, "white pointer towards the tip"},
+    {"instrument/vertical_speed_bezel.bmp", VERTICAL_SPEED_NEEDLE_POSITION, Expect::see_through, "centre window"},
 };
 
 TEST(ArtworkGeometry, PivotsWindowsArcsLampsAndScrewsAreWhereTheGaugesExpectThem) {

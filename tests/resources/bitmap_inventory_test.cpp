@@ -81,6 +81,24 @@ const Module INSTRUMENT{"instrument",
                             {1320, 88, 88, Drawn::background},   // clock face
                             {1330, 98, 98, Drawn::background},   // timer face
                             {2200, 150, 25, Drawn::background},  // registration placard, all black
+                            {340, 306, 309, Drawn::background},  // vertical speed face
+                            {350, 138, 21, Drawn::over_others},  // its needle
+                            {360, 306, 309, Drawn::over_others}, // its bezel
+                            {1020, 158, 158, Drawn::background}, // airspeed face
+                            {1030, 70, 13, Drawn::over_others},  // its needle
+                            {1040, 158, 158, Drawn::over_others},// its bezel and knob
+                            {1050, 158, 158, Drawn::over_others},// true-airspeed ring
+                            {1051, 158, 158, Drawn::over_others},// its mask
+                            {1060, 225, 17, Drawn::over_others}, // pressure-altitude strip
+                            {1061, 24, 15, Drawn::over_others},  // its window
+                            {1250, 158, 158, Drawn::background}, // altimeter face
+                            {1260, 22, 431, Drawn::over_others}, // setting drum
+                            {1261, 20, 20, Drawn::over_others},  // its window
+                            {1270, 91, 11, Drawn::over_others},  // hundreds pointer
+                            {1280, 52, 17, Drawn::over_others},  // thousands pointer
+                            {1290, 69, 15, Drawn::over_others},  // ten-thousands pointer
+                            {1300, 158, 158, Drawn::over_others},// bezel
+                            {1310, 27, 27, Drawn::over_others},  // setting knob
                             {1070, 52, 75, Drawn::background},   // flap panel
                             {1080, 24, 9, Drawn::over_others},   // flap handle
                             {1090, 8, 14, Drawn::over_others},   // flap pointer

@@ -210,3 +210,24 @@ void corner_screw(cairo_t* cr, Corner corner, double inset_px, double radius_px)
 }
 
 }  // namespace artgen
+
+namespace artgen {
+
+void recessed_window(cairo_t* cr, PIXPOINT top_left, int width_px, int height_px) {
+    const double x = top_left.x;
+    const double y = top_left.y;
+    const auto rectangle = [cr](double left, double top, double w, double h, Rgb colour) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, left, top, w, h);
+        set_colour(cr, colour);
+        cairo_fill(cr);
+    };
+    // The lit lower and right walls first, then the shaded upper and left ones over their
+    // corners, then the opening itself.
+    rectangle(x - 2.0, y - 2.0, width_px + 4.0, height_px + 4.0, {104, 104, 110});
+    rectangle(x - 2.0, y - 2.0, width_px + 2.0, 2.0, paint::drawn_black);
+    rectangle(x - 2.0, y - 2.0, 2.0, height_px + 2.0, paint::drawn_black);
+    rectangle(x, y, width_px, height_px, paint::drawn_black);
+}
+
+}  // namespace artgen

@@ -83,5 +83,8 @@ enum class Corner { top_left, top_right, bottom_left, bottom_right };
 inline constexpr Corner ALL_CORNERS[] = {Corner::top_left, Corner::top_right, Corner::bottom_left, Corner::bottom_right};
 // A screw in a corner of the case, inset from both its edges.
 void corner_screw(cairo_t* cr, Corner corner, double inset_px, double radius_px);
+// A window cut into a face for a drum or strip behind it, lit from the upper left: its
+// walls show two pixels round the opening, shaded above and left, lit below and right.
+void recessed_window(cairo_t* cr, PIXPOINT top_left, int width_px, int height_px);
 
 }  // namespace artgen

@@ -12,6 +12,9 @@ ModuleArtwork instrument_artwork() {
     add_thrust_controls_art(instrument);
     add_trim_flap_controls_art(instrument);
     add_gear_fuel_selector_art(instrument);
+    add_vertical_speed_art(instrument);
+    add_airspeed_art(instrument);
+    add_altimeter_art(instrument);
     return instrument;
 }
 

@@ -1,4 +1,5 @@
 // The instrument module's bitmaps, one gauge family per source file.
+// The instrument module's bitmaps, one instrument family per source file.
 #pragma once
 
 #include "artwork.h"
@@ -12,5 +13,8 @@ void add_registration_art(ModuleArtwork& instrument);
 void add_thrust_controls_art(ModuleArtwork& instrument);
 void add_trim_flap_controls_art(ModuleArtwork& instrument);
 void add_gear_fuel_selector_art(ModuleArtwork& instrument);
+void add_vertical_speed_art(ModuleArtwork& instrument);
+void add_airspeed_art(ModuleArtwork& instrument);
+void add_altimeter_art(ModuleArtwork& instrument);
 
 }  // namespace artgen

@@ -1,0 +1,4 @@
+// The airspeed indicator's records; contract in airspeed.h.
+#include "instrument_module/airspeed.h"
+
+constinit AirspeedRecords airspeed = airspeed_records(airspeed);
