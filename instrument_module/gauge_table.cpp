@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "instrument_module/clock_timer.h"
+#include "instrument_module/engine_fuel_indicators.h"
 #include "instrument_module/radio_alt.h"
 #include "instrument_module/registration.h"
 
@@ -18,9 +19,12 @@ extern "C" {
 FRAME_EXPORT constinit GAUGESLINKAGE_OF<INSTRUMENT_GAUGE_COUNT> Linkage = frame::linkage(
     radio_alt.header,         // 0
     radio_alt_switch.header,  // 1
-    clock_gauge.header,       // 2
-    timer_gauge.header,       // 3
-    registration.header);     // 4
+    tachometer.header,        // 2
+    clock_gauge.header,       // 3
+    timer_gauge.header,       // 4
+    oat_indicator.header,     // 5
+    fuel_quantity.header,     // 6
+    registration.header);     // 7
 }
 
 static_assert(std::extent_v<decltype(Linkage.gauges)> == INSTRUMENT_GAUGE_COUNT + 1,

@@ -25,3 +25,10 @@ inline constexpr UINT32 EVENT_CLOCK_MINUTES_RIGHT = 0x1007c;  // 65660
 inline constexpr UINT32 EVENT_CLOCK_SECONDS = 0x1007d;        // 65661
 inline constexpr UINT32 EVENT_VOLTS_LINE_RIGHT = 0x100fd;    // 65789
 inline constexpr UINT32 EVENT_VOLTS_LINE_LEFT = 0x100fe;     // 65790
+
+// Tachometer, outside-air temperature, fuel quantity
+inline constexpr SINT32 TOKEN_ENGINE_RPM = 390;
+inline constexpr SINT32 TOKEN_HOUR_METER_SECONDS = 607;       // engine running time
+inline constexpr SINT32 TOKEN_OUTSIDE_AIR_TEMPERATURE = 341;  // degrees C
+inline constexpr SINT32 TOKEN_FUEL_LEFT = 304;                // US gallons
+inline constexpr SINT32 TOKEN_FUEL_RIGHT = 303;               // US gallons

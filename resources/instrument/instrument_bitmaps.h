@@ -13,9 +13,27 @@ enum : unsigned {
     // "Radio_Alt_Switch"
     BITMAP_RADIO_ALT_SWITCH_DOWN = 190,         // 30 x 36, lever down
     BITMAP_RADIO_ALT_SWITCH_UP = 200,           // 30 x 36, lever up
+    // "Tachometer"; each drum strip n has its window n + 1
+    BITMAP_TACHOMETER_FACE = 460,               // 143 x 143, scale and the hour meter's window
+    BITMAP_TACHOMETER_NEEDLE = 470,             // 66 x 13, pivot at (7, 7)
+    BITMAP_TACHOMETER_BEZEL = 480,              // 143 x 143, black centre
+    BITMAP_HOUR_METER_HOURS_STRIP = 490,        // 8 x 132, digits light on dark
+    BITMAP_HOUR_METER_HOURS_WINDOW = 491,       // 8 x 12
+    BITMAP_HOUR_METER_TENTHS_STRIP = 1000,      // 8 x 132, digits dark on light
+    BITMAP_HOUR_METER_TENTHS_WINDOW = 1001,     // 8 x 12
+    BITMAP_HOUR_METER_RUNNING_STRIP = 1010,     // 8 x 132, hourglasses
+    BITMAP_HOUR_METER_RUNNING_WINDOW = 1011,    // 8 x 12
     // "Clock", "Timer"
     BITMAP_CLOCK_FACE = 1320,                   // 88 x 88
     BITMAP_TIMER_FACE = 1330,                   // 98 x 98
+    // "OAT_Indicator"
+    BITMAP_OAT_FACE = 1340,                     // 250 x 250, degrees C inside, F outside
+    BITMAP_OAT_NEEDLE = 1350,                   // 140 x 30, pivot at (60, 15)
+    BITMAP_OAT_BEZEL = 1360,                    // 250 x 250, black centre
+    // "Fuel_Quantity"
+    BITMAP_FUEL_QUANTITY_FACE = 2010,           // 232 x 59, two scales
+    BITMAP_FUEL_QUANTITY_NEEDLE = 2020,         // 31 x 6, both needles; pivot 44 px left of it
+    BITMAP_FUEL_QUANTITY_COVER = 2030,          // 232 x 59, the scales' labels, black elsewhere
     // "Registration"
     BITMAP_REGISTRATION_PLACARD = 2200,         // 150 x 25, all black
 };

@@ -26,6 +26,18 @@ const Json clock_volts = quartz_line(54, 13, 6, 0x0000ff, 0x00ff00, {{23, 0, 5}}
 const Json clock_time = quartz_line(66, 18, 8, 0x0000ff, 0x00ff00, Json::array());
 const Json timer_volts = quartz_line(75, 12, 8, 0x080808, 0xffffff, {{23, 0, 7}});
 const Json timer_time = quartz_line(75, 12, 8, 0x080808, 0xffffff, {{24, 0, 1}, {25, 3, 4}, {26, 6, 7}});
+// An hour-meter drum: no x axis, token 607 on y from 0 to one turn, through the drum callback.
+Json drum_axes(double turn) {
+    return {{"x", {{"token", 0}, {"min", 0.0}, {"max", 0.0}, {"callback", false}}},
+            {"y", {{"token", 607}, {"min", 0.0}, {"max", turn}, {"callback", true}}}};
+}
+const Json running_drum = drum_axes(360);
+const Json tenths_drum = drum_axes(3600);
+const Json units_drum = drum_axes(36000);
+const Json tens_drum = drum_axes(360000);
+const Json hundreds_drum = drum_axes(3600000);
+const Json thousands_drum = drum_axes(36000000);
+
 const Json placard = {{"size", {150, 25}}, {"text_color", 0xffffff}, {"background_color", 0x5c5c5c},
                       {"highlight_color", 0}, {"font", "Arial"},     {"weight", 400},
                       {"charset", 1},         {"format_flags", 0x25}, {"chars", 7},
@@ -43,6 +55,17 @@ const ElementRow radio_alt_switch[] = {
     {"1",   "static", 190, {0, 0}, blank, "",  "none", 0x3, "",                            0, 0x0},
     {"1.1", "icon",   200, {0, 0}, blank, "0", "none", 0x3, "radio_alt_switch_icon_value", 0, 0x0, &lever_icon},
 };
+const ElementRow tachometer[] = {
+    {"1",                 "static", 460,  {0, 0},   blank,  "",    "none", 0x4003, "",     0, 0x0},
+    {"1.1",               "needle", 470,  {72, 72}, {7, 7}, "390", "2:0",  0x4083, "none", 0, 0x0},
+    {"1.1.1",             "moving", 1010, {89, 95}, blank,  "",    "none", 0x4083, "",     0, 0x0, &running_drum},
+    {"1.1.1.1",           "moving", 1000, {80, 95}, blank,  "",    "none", 0x4083, "",     0, 0x0, &tenths_drum},
+    {"1.1.1.1.1",         "moving", 490,  {71, 95}, blank,  "",    "none", 0x4083, "",     0, 0x0, &units_drum},
+    {"1.1.1.1.1.1",       "moving", 490,  {62, 95}, blank,  "",    "none", 0x4083, "",     0, 0x0, &tens_drum},
+    {"1.1.1.1.1.1.1",     "moving", 490,  {53, 95}, blank,  "",    "none", 0x4083, "",     0, 0x0, &hundreds_drum},
+    {"1.1.1.1.1.1.1.1",   "moving", 490,  {44, 95}, blank,  "",    "none", 0x4083, "",     0, 0x0, &thousands_drum},
+    {"1.1.1.1.1.1.1.1.1", "static", 480,  {0, 0},   blank,  "",    "none", 0x3,    "",     0, 0x0},
+};
 const ElementRow clock[] = {
     {"1",     "static", 1320,      {0, 0},   blank, "",        "none", 0x3, "",                0, 0x0},
     {"1.1",   "string", no_bitmap, {17, 23}, blank, "336, 0, 0", "20:3", 0x7, "clock_upper_text", 0, 0x0, &clock_volts},
@@ -52,6 +75,17 @@ const ElementRow timer[] = {
     {"1",     "static", 1330,      {0, 0},  blank, "",            "none", 0x4003, "",                0, 0x0},
     {"1.1",   "string", no_bitmap, {8, 42}, blank, "336, 604, 0", "20:3", 0x7,    "timer_lower_text", 0, 0x0, &timer_volts},
     {"1.1.1", "string", no_bitmap, {8, 29}, blank, "3, 4, 5",     "20:3", 0x7,    "timer_time_text",  0, 0x0, &timer_time},
+};
+const ElementRow oat_indicator[] = {
+    {"1",     "static", 1340, {0, 0},     blank,    "",    "none", 0x8003, "",     0, 0x0},
+    {"1.1",   "needle", 1350, {125, 125}, {60, 15}, "341", "none", 0x4083, "none", 0, 0x0},
+    {"1.1.1", "static", 1360, {0, 0},     blank,    "",    "none", 0x3,    "",     0, 0x0},
+};
+const ElementRow fuel_quantity[] = {
+    {"1",       "static", 2010, {0, 0},    blank,    "",    "none",           0x4003, "",     0, 0x0},
+    {"1.1",     "needle", 2020, {57, 92},  {-44, 3}, "304", "20:2,10:2,2:0", 0x4083, "none", 0, 0x0},
+    {"1.1.1",   "needle", 2020, {178, 92}, {-44, 3}, "303", "20:2,10:2,2:0", 0x4083, "none", 0, 0x0},
+    {"1.1.1.1", "static", 2030, {0, 0},    blank,    "",    "none",           0x3,    "",     0, 0x0},
 };
 const ElementRow registration[] = {
     {"1",   "static", 2200,      {0, 0}, blank, "",        "none", 0x3, "",                  0, 0x0},
@@ -70,6 +104,11 @@ const MouseRow radio_alt_switch_mouse[] = {
     {child,         {0, 0, 30, 36},  5, 0x0, 0x20000000, 0, "radio_alt_switch_toggle_mouse"},
     {end_of_parent, {0, 0, 0, 0},   -1, 0x0, 0x0,        0, "none"},
     {end_of_list,   {0, 0, 0, 0},   -1, 0x0, 0x0,        0, "none"},
+};
+const MouseRow tachometer_mouse[] = {
+    {parent,        {0, 0, 0, 0}, -1, 0xAB68, 0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
+    {end_of_list,   {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
 };
 const MouseRow clock_mouse[] = {
     {parent,        {0, 0, 0, 0},     -1, 0xAB16, 0x0,        0,     "none"},
@@ -102,6 +141,18 @@ const MouseRow timer_mouse[] = {
     {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
     {end_of_list,   {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
 };
+const MouseRow oat_indicator_mouse[] = {
+    {parent,        {0, 0, 0, 0}, -1, 0xAB39, 0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
+    {end_of_list,   {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
+};
+const MouseRow fuel_quantity_mouse[] = {
+    {parent,        {0, 0, 0, 0},      -1, 0xAB29, 0x0, 0, "none"},
+    {parent,        {116, 0, 116, 59}, -1, 0xAB2A, 0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0, 0, "none"},
+    {end_of_list,   {0, 0, 0, 0},      -1, 0x0,    0x0, 0, "none"},
+};
 const MouseRow registration_mouse[] = {
     {parent,        {0, 0, 0, 0}, -1, 0x0, 0x0, 0, "none"},
     {end_of_parent, {0, 0, 0, 0}, -1, 0x0, 0x0, 0, "none"},
@@ -112,9 +163,12 @@ const MouseRow registration_mouse[] = {
 const GaugeCase instrument_gauges[] = {
     {0, "Radio_Alt",        700,  90, "radio_alt_gauge_callback",    radio_alt,        {}, radio_alt_mouse},
     {1, "Radio_Alt_Switch", 700,  30, "none",                        radio_alt_switch, {}, radio_alt_switch_mouse},
-    {2, "Clock",            700, 100, "none",                        clock,            {}, clock_mouse},
-    {3, "Timer",            700, 100, "timer_gauge_callback",        timer,            {}, timer_mouse},
-    {4, "Registration",     700, 150, "registration_gauge_callback", registration,     {}, registration_mouse},
+    {2, "Tachometer",       700, 100, "none",                        tachometer,       {}, tachometer_mouse},
+    {3, "Clock",            700, 100, "none",                        clock,            {}, clock_mouse},
+    {4, "Timer",            700, 100, "timer_gauge_callback",        timer,            {}, timer_mouse},
+    {5, "OAT_Indicator",    700, 100, "none",                        oat_indicator,    {}, oat_indicator_mouse},
+    {6, "Fuel_Quantity",    700, 100, "none",                        fuel_quantity,    {}, fuel_quantity_mouse},
+    {7, "Registration",     700, 150, "registration_gauge_callback", registration,     {}, registration_mouse},
 };
 
 // Point -> height in metres: each is the dial's feet divided by 3.28084.
@@ -133,14 +187,25 @@ const Json radio_height_table = {
     { 48, 185, 30479.694224649786},
 };
 
+const Json tachometer_table = {
+    {30, 99, 0.0}, {23, 77, 500.0}, {18, 46, 1000.0}, {44, 25, 1500.0},
+    {86, 25, 2000.0}, {115, 43, 2500.0}, {119, 74, 3000.0}, {110, 109, 3500.0},
+};
+const Json oat_table = {{100, 199, -70.0}, {100, 199, -57.0}, {133, 206, 66.0}, {133, 206, 70.0}};
+const Json left_fuel_table = {{17, 36, -1.0}, {17, 36, 0.0}, {83, 36, 50.0}};
+const Json right_fuel_table = {{139, 36, -1.0}, {139, 36, 0.0}, {204, 36, 50.0}};
+
 struct BitmapRow {
     int id;
     int width;
     int height;
 };
 const BitmapRow bitmaps[] = {
-    {10, 302, 302}, {20, 112, 25}, {30, 132, 21}, {40, 34, 34}, {41, 34, 34}, {50, 302, 302},
-    {190, 30, 36},  {200, 30, 36}, {1320, 88, 88}, {1330, 98, 98}, {2200, 150, 25},
+    {10, 302, 302},  {20, 112, 25},   {30, 132, 21},  {40, 34, 34},     {41, 34, 34},    {50, 302, 302},
+    {190, 30, 36},   {200, 30, 36},   {460, 143, 143}, {470, 66, 13},   {480, 143, 143}, {490, 8, 132},
+    {491, 8, 12},    {1000, 8, 132},  {1001, 8, 12},   {1010, 8, 132},  {1011, 8, 12},   {1320, 88, 88},
+    {1330, 98, 98},  {1340, 250, 250}, {1350, 140, 30}, {1360, 250, 250}, {2010, 232, 59}, {2020, 31, 6},
+    {2030, 232, 59}, {2200, 150, 25},
 };
 
 struct WaveRow {
@@ -172,6 +237,23 @@ TEST_F(InstrumentRecords, BothRadioAltimeterNeedlesReadTheHeightTable) {
     const Json& elements = module().at("gauges").at(0).at("elements");
     EXPECT_EQ(elements.at(1).at("table"), radio_height_table);
     EXPECT_EQ(elements.at(2).at("table"), radio_height_table);
+}
+
+// The table of the element at `index` in tree order of the gauge called `name`.
+const Json& table_of(const Json& module, const std::string& name, std::size_t index) {
+    for (const Json& gauge : module.at("gauges")) {
+        if (gauge.at("name") == name) return gauge.at("elements").at(index).at("table");
+    }
+    static const Json none;
+    ADD_FAILURE() << "no gauge " << name;
+    return none;
+}
+
+TEST_F(InstrumentRecords, EngineAndFuelNeedlesReadTheirTables) {
+    EXPECT_EQ(table_of(module(), "Tachometer", 1), tachometer_table);
+    EXPECT_EQ(table_of(module(), "OAT_Indicator", 1), oat_table);
+    EXPECT_EQ(table_of(module(), "Fuel_Quantity", 1), left_fuel_table);
+    EXPECT_EQ(table_of(module(), "Fuel_Quantity", 2), right_fuel_table);
 }
 
 TEST_F(InstrumentRecords, RadioAltimeterStartsWithAnEmptyParameterText) {
