@@ -14,6 +14,7 @@
 #include "instrument_module/airspeed.h"
 #include "instrument_module/altimeter.h"
 #include "instrument_module/clock_timer.h"
+#include "instrument_module/engine_fuel_indicators.h"
 #include "instrument_module/gear_fuel_selector.h"
 #include "instrument_module/radio_alt.h"
 #include "instrument_module/registration.h"
@@ -26,18 +27,21 @@ FRAME_EXPORT constinit GAUGESLINKAGE_OF<INSTRUMENT_GAUGE_COUNT> Linkage = frame:
     radio_alt.header,         // 0
     radio_alt_switch.header,  // 1
     vertical_speed.header,    // 2
-    airspeed.header,          // 3
-    flaps.header,             // 4
-    thrust_controls.header,   // 5
-    altimeter.header,         // 6
-    clock_gauge.header,       // 7
-    timer_gauge.header,       // 8
-    landing_gear.header,      // 9
-    rudder_trim.header,       // 10
-    vertical_trim.header,     // 11
-    cowl_flaps.header,        // 12
-    fuel_selector.header,     // 13
-    registration.header);     // 14
+    tachometer.header,        // 3
+    airspeed.header,          // 4
+    flaps.header,             // 5
+    thrust_controls.header,   // 6
+    altimeter.header,         // 7
+    clock_gauge.header,       // 8
+    timer_gauge.header,       // 9
+    oat_indicator.header,     // 10
+    landing_gear.header,      // 11
+    rudder_trim.header,       // 12
+    vertical_trim.header,     // 13
+    cowl_flaps.header,        // 14
+    fuel_quantity.header,     // 15
+    fuel_selector.header,     // 16
+    registration.header);     // 17
 }
 
 static_assert(std::extent_v<decltype(Linkage.gauges)> == INSTRUMENT_GAUGE_COUNT + 1,

@@ -75,3 +75,9 @@ inline constexpr SINT32 TOKEN_ALTIMETER_KNOB = 75;             // the setting kn
 inline constexpr SINT32 TOKEN_ALTIMETER_SETTING = 76;          // inches of mercury
 inline constexpr UINT32 EVENT_ALTIMETER_KNOB_LEFT = 0x1015c;   // 65884
 inline constexpr UINT32 EVENT_ALTIMETER_KNOB_RIGHT = 0x1015b;  // 65883
+// Tachometer, outside-air temperature, fuel quantity
+inline constexpr SINT32 TOKEN_ENGINE_RPM = 390;
+inline constexpr SINT32 TOKEN_HOUR_METER_SECONDS = 607;       // engine running time
+inline constexpr SINT32 TOKEN_OUTSIDE_AIR_TEMPERATURE = 341;  // degrees C
+inline constexpr SINT32 TOKEN_FUEL_LEFT = 304;                // US gallons
+inline constexpr SINT32 TOKEN_FUEL_RIGHT = 303;               // US gallons

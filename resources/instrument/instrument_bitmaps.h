@@ -14,6 +14,28 @@ enum : unsigned {
     // "Radio_Alt_Switch"
     BITMAP_RADIO_ALT_SWITCH_DOWN = 190,         // 30 x 36, lever down
     BITMAP_RADIO_ALT_SWITCH_UP = 200,           // 30 x 36, lever up
+    // "Vertical_Speed"
+    BITMAP_VERTICAL_SPEED_FACE = 340,           // 306 x 309, 0 at 9 o'clock, climb above, descent below
+    BITMAP_VERTICAL_SPEED_NEEDLE = 350,         // 138 x 21, pivot at (35, 10)
+    BITMAP_VERTICAL_SPEED_BEZEL = 360,          // 306 x 309, black centre
+    // "Tachometer"; each drum strip n has its window n + 1
+    BITMAP_TACHOMETER_FACE = 460,               // 143 x 143, scale and the hour meter's window
+    BITMAP_TACHOMETER_NEEDLE = 470,             // 66 x 13, pivot at (7, 7)
+    BITMAP_TACHOMETER_BEZEL = 480,              // 143 x 143, black centre
+    BITMAP_HOUR_METER_HOURS_STRIP = 490,        // 8 x 132, digits light on dark
+    BITMAP_HOUR_METER_HOURS_WINDOW = 491,       // 8 x 12
+    BITMAP_HOUR_METER_TENTHS_STRIP = 1000,      // 8 x 132, digits dark on light
+    BITMAP_HOUR_METER_TENTHS_WINDOW = 1001,     // 8 x 12
+    BITMAP_HOUR_METER_RUNNING_STRIP = 1010,     // 8 x 132, hourglasses
+    BITMAP_HOUR_METER_RUNNING_WINDOW = 1011,    // 8 x 12
+    // "Airspeed"
+    BITMAP_AIRSPEED_FACE = 1020,                // 158 x 158, speed scale, arcs, the ring's band, strip index
+    BITMAP_AIRSPEED_NEEDLE = 1030,              // 70 x 13, pivot at (7, 7)
+    BITMAP_AIRSPEED_BEZEL = 1040,               // 158 x 158, bezel and knob, black centre
+    BITMAP_AIRSPEED_TRUE_RING = 1050,           // 158 x 158, the true-airspeed ring, turned about its centre
+    BITMAP_AIRSPEED_TRUE_RING_MASK = 1051,      // 158 x 158, all black: the ring shows everywhere
+    BITMAP_AIRSPEED_ALTITUDE_STRIP = 1060,      // 225 x 17, pressure altitude 0 to 30
+    BITMAP_AIRSPEED_ALTITUDE_STRIP_MASK = 1061, // 24 x 15, the strip's window
     // "Flaps"
     BITMAP_FLAPS_PANEL = 1070,                  // 52 x 75, marks UP to FULL, speed strip
     BITMAP_FLAPS_HANDLE = 1080,                 // 24 x 9, handle knob
@@ -23,18 +45,6 @@ enum : unsigned {
     BITMAP_MIXTURE_KNOB = 1110,                 // 54 x 59, red
     BITMAP_PROPELLER_KNOB = 1120,               // 56 x 56, black
     BITMAP_THROTTLE_KNOB = 1130,                // 55 x 57
-    // "Vertical_Speed"
-    BITMAP_VERTICAL_SPEED_FACE = 340,           // 306 x 309, 0 at 9 o'clock, climb above, descent below
-    BITMAP_VERTICAL_SPEED_NEEDLE = 350,         // 138 x 21, pivot at (35, 10)
-    BITMAP_VERTICAL_SPEED_BEZEL = 360,          // 306 x 309, black centre
-    // "Airspeed"
-    BITMAP_AIRSPEED_FACE = 1020,                // 158 x 158, speed scale, arcs, the ring's band, strip index
-    BITMAP_AIRSPEED_NEEDLE = 1030,              // 70 x 13, pivot at (7, 7)
-    BITMAP_AIRSPEED_BEZEL = 1040,               // 158 x 158, bezel and knob, black centre
-    BITMAP_AIRSPEED_TRUE_RING = 1050,           // 158 x 158, the true-airspeed ring, turned about its centre
-    BITMAP_AIRSPEED_TRUE_RING_MASK = 1051,      // 158 x 158, all black: the ring shows everywhere
-    BITMAP_AIRSPEED_ALTITUDE_STRIP = 1060,      // 225 x 17, pressure altitude 0 to 30
-    BITMAP_AIRSPEED_ALTITUDE_STRIP_MASK = 1061, // 24 x 15, the strip's window
     // "Altimeter"
     BITMAP_ALTIMETER_FACE = 1250,               // 158 x 158, figures 0 to 9, the drum's window
     BITMAP_ALTIMETER_SETTING_DRUM = 1260,       // 22 x 431, 28.1 to 31.5 top to bottom
@@ -47,6 +57,10 @@ enum : unsigned {
     // "Clock", "Timer"
     BITMAP_CLOCK_FACE = 1320,                   // 88 x 88
     BITMAP_TIMER_FACE = 1330,                   // 98 x 98
+    // "OAT_Indicator"
+    BITMAP_OAT_FACE = 1340,                     // 250 x 250, degrees C inside, F outside
+    BITMAP_OAT_NEEDLE = 1350,                   // 140 x 30, pivot at (60, 15)
+    BITMAP_OAT_BEZEL = 1360,                    // 250 x 250, black centre
     // "Landing_Gear"
     BITMAP_GEAR_PANEL = 1370,                   // 108 x 135, dark lamps, handle slot
     BITMAP_GEAR_HANDLE_UP = 1380,               // 33 x 110, handle frame 0
@@ -66,6 +80,10 @@ enum : unsigned {
     // "Cowl_Flaps"
     BITMAP_COWL_FLAPS_PANEL = 1490,             // 100 x 220, OPEN above, CLOSED below
     BITMAP_COWL_FLAPS_LEVER = 2000,             // 60 x 46, lever knob
+    // "Fuel_Quantity"
+    BITMAP_FUEL_QUANTITY_FACE = 2010,           // 232 x 59, two scales
+    BITMAP_FUEL_QUANTITY_NEEDLE = 2020,         // 31 x 6, both needles; pivot 44 px left of it
+    BITMAP_FUEL_QUANTITY_COVER = 2030,          // 232 x 59, the scales' labels, black elsewhere
     // "Fuel Selector"
     BITMAP_FUEL_SELECTOR_PLACARD = 2100,        // 220 x 90
     BITMAP_FUEL_SELECTOR_BOTH = 2110,           // 220 x 90, handle frame 0, up

@@ -12,11 +12,11 @@ namespace {
 using namespace instrument_host;
 
 constexpr Pixel PIVOT{79, 79};
-const double at_0_deg = bearing_deg(PIVOT, {79, 33});
-const double at_40_deg = bearing_deg(PIVOT, {106, 33});
-const double at_100_deg = bearing_deg(PIVOT, {94, 132});
-const double at_140_deg = bearing_deg(PIVOT, {32, 109});
-const double at_200_deg = bearing_deg(PIVOT, {43, 40});
+const double at_0_deg = direction_deg(PIVOT, {79, 33});
+const double at_40_deg = direction_deg(PIVOT, {106, 33});
+const double at_100_deg = direction_deg(PIVOT, {94, 132});
+const double at_140_deg = direction_deg(PIVOT, {32, 109});
+const double at_200_deg = direction_deg(PIVOT, {43, 40});
 
 struct Speed {
     const char* label;

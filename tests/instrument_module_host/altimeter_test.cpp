@@ -103,9 +103,9 @@ struct KnobTurn {
 
 constexpr Pixel KNOB_PIVOT{21, 136};
 const KnobTurn knob_turns[] = {
-    {"1013_towards_the_first_point", 1013.0, bearing_deg(KNOB_PIVOT, {34, 136})},
-    {"1070_towards_the_second_point_half_a_turn_on", 1070.0, bearing_deg(KNOB_PIVOT, {8, 136})},
-    {"1127_a_whole_turn_on", 1127.0, bearing_deg(KNOB_PIVOT, {34, 136})},
+    {"1013_towards_the_first_point", 1013.0, direction_deg(KNOB_PIVOT, {34, 136})},
+    {"1070_towards_the_second_point_half_a_turn_on", 1070.0, direction_deg(KNOB_PIVOT, {8, 136})},
+    {"1127_a_whole_turn_on", 1127.0, direction_deg(KNOB_PIVOT, {34, 136})},
 };
 
 void PrintTo(const KnobTurn& k, std::ostream* os) { *os << k.label; }

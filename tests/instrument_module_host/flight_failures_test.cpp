@@ -30,8 +30,8 @@ struct FailureCase {
 // Cruise-like values, so that a needle at rest stands elsewhere.
 const std::map<int, double> CRUISE = {{61, 140.0}, {65, 1300.0}, {74, 3250.0}, {75, 1013.0}};
 
-const double airspeed_stop_deg = bearing_deg({79, 79}, {79, 33});
-const double airspeed_140_deg = bearing_deg({79, 79}, {32, 109});
+const double airspeed_stop_deg = direction_deg({79, 79}, {79, 33});
+const double airspeed_140_deg = direction_deg({79, 79}, {32, 109});
 
 const FailureCase cases[] = {
     {"airspeed_key_6_hides_the_needle", "Airspeed", 6, {{"1.1.1.1", false, {}}}},

@@ -25,11 +25,6 @@ std::vector<double> start_times(const Json& report, int resource) {
     return times;
 }
 
-double bearing_deg(Pixel pivot, Pixel point) {
-    const double degrees = std::atan2(point.x - pivot.x, pivot.y - point.y) * 180.0 / std::numbers::pi;
-    return degrees < 0.0 ? degrees + 360.0 : degrees;
-}
-
 double angle_apart_deg(double a_deg, double b_deg) {
     const double apart = std::fmod(std::fabs(a_deg - b_deg), 360.0);
     return std::fmin(apart, 360.0 - apart);

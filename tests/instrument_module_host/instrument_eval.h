@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/module_eval/dial_geometry.h"
 #include "tests/module_eval/module_eval.h"
 
 namespace instrument_host {
@@ -22,12 +23,6 @@ std::vector<int> started(const Json& report);
 // When the report's starts of one resource came, in seconds.
 std::vector<double> start_times(const Json& report, int resource);
 
-struct Pixel {
-    int x;
-    int y;
-};
-// The direction from `pivot` towards `point`, clockwise from straight up, [0, 360).
-double bearing_deg(Pixel pivot, Pixel point);
 // How far apart two directions are, the short way round.
 double angle_apart_deg(double a_deg, double b_deg);
 

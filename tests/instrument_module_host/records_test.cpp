@@ -2,7 +2,6 @@
 // held row by row against the gauge tables, and the resources the module carries.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -28,6 +27,18 @@ const Json clock_volts = quartz_line(54, 13, 6, 0x0000ff, 0x00ff00, {{23, 0, 5}}
 const Json clock_time = quartz_line(66, 18, 8, 0x0000ff, 0x00ff00, Json::array());
 const Json timer_volts = quartz_line(75, 12, 8, 0x080808, 0xffffff, {{23, 0, 7}});
 const Json timer_time = quartz_line(75, 12, 8, 0x080808, 0xffffff, {{24, 0, 1}, {25, 3, 4}, {26, 6, 7}});
+// An hour-meter drum: no x axis, token 607 on y from 0 to one turn, through the drum callback.
+Json drum_axes(double turn) {
+    return {{"x", {{"token", 0}, {"min", 0.0}, {"max", 0.0}, {"callback", false}}},
+            {"y", {{"token", 607}, {"min", 0.0}, {"max", turn}, {"callback", true}}}};
+}
+const Json running_drum = drum_axes(360);
+const Json tenths_drum = drum_axes(3600);
+const Json units_drum = drum_axes(36000);
+const Json tens_drum = drum_axes(360000);
+const Json hundreds_drum = drum_axes(3600000);
+const Json thousands_drum = drum_axes(36000000);
+
 const Json placard = {{"size", {150, 25}}, {"text_color", 0xffffff}, {"background_color", 0x5c5c5c},
                       {"highlight_color", 0}, {"font", "Arial"},     {"weight", 400},
                       {"charset", 1},         {"format_flags", 0x25}, {"chars", 7},
@@ -96,6 +107,17 @@ const ElementRow altimeter[] = {
     {"1.1.1.1.1.1",   "static", 1300, {0, 0},    blank,    "",   "none",    0x3,    "",     0, 0x0},
     {"1.1.1.1.1.1.1", "needle", 1310, {21, 136}, {13, 13}, "75", "none",    0x83,   "none", 0, 0x0},
 };
+const ElementRow tachometer[] = {
+    {"1",                 "static", 460,  {0, 0},   blank,  "",    "none", 0x4003, "",     0, 0x0},
+    {"1.1",               "needle", 470,  {72, 72}, {7, 7}, "390", "2:0",  0x4083, "none", 0, 0x0},
+    {"1.1.1",             "moving", 1010, {89, 95}, blank,  "",    "none", 0x4083, "",     0, 0x0, &running_drum},
+    {"1.1.1.1",           "moving", 1000, {80, 95}, blank,  "",    "none", 0x4083, "",     0, 0x0, &tenths_drum},
+    {"1.1.1.1.1",         "moving", 490,  {71, 95}, blank,  "",    "none", 0x4083, "",     0, 0x0, &units_drum},
+    {"1.1.1.1.1.1",       "moving", 490,  {62, 95}, blank,  "",    "none", 0x4083, "",     0, 0x0, &tens_drum},
+    {"1.1.1.1.1.1.1",     "moving", 490,  {53, 95}, blank,  "",    "none", 0x4083, "",     0, 0x0, &hundreds_drum},
+    {"1.1.1.1.1.1.1.1",   "moving", 490,  {44, 95}, blank,  "",    "none", 0x4083, "",     0, 0x0, &thousands_drum},
+    {"1.1.1.1.1.1.1.1.1", "static", 480,  {0, 0},   blank,  "",    "none", 0x3,    "",     0, 0x0},
+};
 const ElementRow clock[] = {
     {"1",     "static", 1320,      {0, 0},   blank, "",        "none", 0x3, "",                0, 0x0},
     {"1.1",   "string", no_bitmap, {17, 23}, blank, "336, 0, 0", "20:3", 0x7, "clock_upper_text", 0, 0x0, &clock_volts},
@@ -143,6 +165,17 @@ const ElementRow fuel_selector[] = {
     {"1",   "static", 2100, {0, 0}, blank, "",    "none", 0x3,  "",                    0, 0x0},
     {"1.1", "icon",   2110, {0, 0}, blank, "307", "none", 0x83, "fuel_selector_frame", 0, 0x0, &three_frames},
 };
+const ElementRow oat_indicator[] = {
+    {"1",     "static", 1340, {0, 0},     blank,    "",    "none", 0x8003, "",     0, 0x0},
+    {"1.1",   "needle", 1350, {125, 125}, {60, 15}, "341", "none", 0x4083, "none", 0, 0x0},
+    {"1.1.1", "static", 1360, {0, 0},     blank,    "",    "none", 0x3,    "",     0, 0x0},
+};
+const ElementRow fuel_quantity[] = {
+    {"1",       "static", 2010, {0, 0},    blank,    "",    "none",           0x4003, "",     0, 0x0},
+    {"1.1",     "needle", 2020, {57, 92},  {-44, 3}, "304", "20:2,10:2,2:0", 0x4083, "none", 0, 0x0},
+    {"1.1.1",   "needle", 2020, {178, 92}, {-44, 3}, "303", "20:2,10:2,2:0", 0x4083, "none", 0, 0x0},
+    {"1.1.1.1", "static", 2030, {0, 0},    blank,    "",    "none",           0x3,    "",     0, 0x0},
+};
 const ElementRow registration[] = {
     {"1",   "static", 2200,      {0, 0}, blank, "",        "none", 0x3, "",                  0, 0x0},
     {"1.1", "string", no_bitmap, {0, 0}, blank, "0, 0, 0", "none", 0x3, "registration_text", 0, 0x0, &placard},
@@ -183,6 +216,11 @@ const MouseRow altimeter_mouse[] = {
     {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
     {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
     {end_of_list,   {0, 0, 0, 0},     -1, 0x0,    0x0,        0,     "none"},
+};
+const MouseRow tachometer_mouse[] = {
+    {parent,        {0, 0, 0, 0}, -1, 0xAB68, 0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
+    {end_of_list,   {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
 };
 const MouseRow clock_mouse[] = {
     {parent,        {0, 0, 0, 0},     -1, 0xAB16, 0x0,        0,     "none"},
@@ -286,6 +324,18 @@ const MouseRow fuel_selector_mouse[] = {
     {end_of_parent, {0, 0, 0, 0},       -1, 0x0,    0x0,        0,     "none"},
     {end_of_list,   {0, 0, 0, 0},       -1, 0x0,    0x0,        0,     "none"},
 };
+const MouseRow oat_indicator_mouse[] = {
+    {parent,        {0, 0, 0, 0}, -1, 0xAB39, 0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
+    {end_of_list,   {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
+};
+const MouseRow fuel_quantity_mouse[] = {
+    {parent,        {0, 0, 0, 0},      -1, 0xAB29, 0x0, 0, "none"},
+    {parent,        {116, 0, 116, 59}, -1, 0xAB2A, 0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0, 0, "none"},
+    {end_of_list,   {0, 0, 0, 0},      -1, 0x0,    0x0, 0, "none"},
+};
 const MouseRow registration_mouse[] = {
     {parent,        {0, 0, 0, 0}, -1, 0x0, 0x0, 0, "none"},
     {end_of_parent, {0, 0, 0, 0}, -1, 0x0, 0x0, 0, "none"},
@@ -297,18 +347,21 @@ const GaugeCase instrument_gauges[] = {
     {0,  "Radio_Alt",          700,  90, "radio_alt_gauge_callback",    radio_alt,        {}, radio_alt_mouse},
     {1,  "Radio_Alt_Switch",   700,  30, "none",                        radio_alt_switch, {}, radio_alt_switch_mouse},
     {2,  "Vertical_Speed",     700, 100, "none",                        vertical_speed,   {}, vertical_speed_mouse},
-    {3,  "Airspeed",           700, 100, "none",                        airspeed,         {}, airspeed_mouse},
-    {4,  "Flaps",              700,  33, "none",                        flaps,            {}, flaps_mouse},
-    {5,  "Thrust_Controls",    700, 123, "thrust_gauge_callback",       thrust_controls,  {}, thrust_controls_mouse},
-    {6,  "Altimeter",          700, 100, "none",                        altimeter,        {}, altimeter_mouse},
-    {7,  "Clock",              700, 100, "none",                        clock,            {}, clock_mouse},
-    {8,  "Timer",              700, 100, "timer_gauge_callback",        timer,            {}, timer_mouse},
-    {9,  "Landing_Gear",       700, 100, "none",                        landing_gear,     {}, landing_gear_mouse},
-    {10, "Rudder_Trim",        700, 100, "none",                        rudder_trim,      {}, rudder_trim_mouse},
-    {11, "Vertical_Trim",      700, 100, "none",                        vertical_trim,    {}, vertical_trim_mouse},
-    {12, "Cowl_Flaps",         700, 100, "none",                        cowl_flaps,       {}, cowl_flaps_mouse},
-    {13, "Fuel Selector",      700, 100, "none",                        fuel_selector,    {}, fuel_selector_mouse},
-    {14, "Registration",       700, 150, "registration_gauge_callback", registration,     {}, registration_mouse},
+    {3,  "Tachometer",         700, 100, "none",                        tachometer,       {}, tachometer_mouse},
+    {4,  "Airspeed",           700, 100, "none",                        airspeed,         {}, airspeed_mouse},
+    {5,  "Flaps",              700,  33, "none",                        flaps,            {}, flaps_mouse},
+    {6,  "Thrust_Controls",    700, 123, "thrust_gauge_callback",       thrust_controls,  {}, thrust_controls_mouse},
+    {7,  "Altimeter",          700, 100, "none",                        altimeter,        {}, altimeter_mouse},
+    {8,  "Clock",              700, 100, "none",                        clock,            {}, clock_mouse},
+    {9,  "Timer",              700, 100, "timer_gauge_callback",        timer,            {}, timer_mouse},
+    {10, "OAT_Indicator",      700, 100, "none",                        oat_indicator,    {}, oat_indicator_mouse},
+    {11, "Landing_Gear",       700, 100, "none",                        landing_gear,     {}, landing_gear_mouse},
+    {12, "Rudder_Trim",        700, 100, "none",                        rudder_trim,      {}, rudder_trim_mouse},
+    {13, "Vertical_Trim",      700, 100, "none",                        vertical_trim,    {}, vertical_trim_mouse},
+    {14, "Cowl_Flaps",         700, 100, "none",                        cowl_flaps,       {}, cowl_flaps_mouse},
+    {15, "Fuel_Quantity",      700, 100, "none",                        fuel_quantity,    {}, fuel_quantity_mouse},
+    {16, "Fuel Selector",      700, 100, "none",                        fuel_selector,    {}, fuel_selector_mouse},
+    {17, "Registration",       700, 150, "registration_gauge_callback", registration,     {}, registration_mouse},
 };
 
 // Point -> height in metres: each is the dial's feet divided by 3.28084.
@@ -338,6 +391,14 @@ const Json airspeed_table = {
     {79, 33, 0.0}, {106, 33, 40.0}, {94, 132, 100.0}, {32, 109, 140.0}, {43, 40, 200.0}, {43, 40, 201.0},
 };
 
+const Json tachometer_table = {
+    {30, 99, 0.0}, {23, 77, 500.0}, {18, 46, 1000.0}, {44, 25, 1500.0},
+    {86, 25, 2000.0}, {115, 43, 2500.0}, {119, 74, 3000.0}, {110, 109, 3500.0},
+};
+const Json oat_table = {{100, 199, -70.0}, {100, 199, -57.0}, {133, 206, 66.0}, {133, 206, 70.0}};
+const Json left_fuel_table = {{17, 36, -1.0}, {17, 36, 0.0}, {83, 36, 50.0}};
+const Json right_fuel_table = {{139, 36, -1.0}, {139, 36, 0.0}, {204, 36, 50.0}};
+
 struct TableRow {
     const char* label;
     const char* gauge;
@@ -351,6 +412,10 @@ const TableRow needle_tables[] = {
     {"altimeter_thousands",      "Altimeter",      3, {{79, 28, 0.0}, {79, 128, 5000.0}}},
     {"altimeter_hundreds",       "Altimeter",      4, {{79, 28, 0.0}, {79, 128, 500.0}}},
     {"altimeter_knob",           "Altimeter",      6, {{34, 136, 1013.0}, {8, 136, 1070.0}}},
+    {"tachometer",               "Tachometer",     1, tachometer_table},
+    {"oat",                      "OAT_Indicator",  1, oat_table},
+    {"left_fuel",                "Fuel_Quantity",  1, left_fuel_table},
+    {"right_fuel",               "Fuel_Quantity",  2, right_fuel_table},
 };
 
 struct BitmapRow {
@@ -361,16 +426,19 @@ struct BitmapRow {
 };
 const BitmapRow bitmaps[] = {
     {10, 302, 302}, {20, 112, 25}, {30, 132, 21}, {40, 34, 34}, {41, 34, 34}, {50, 302, 302},
-    {190, 30, 36}, {200, 30, 36}, {340, 306, 309}, {350, 138, 21}, {360, 306, 309}, {1020, 158, 158},
-    {1030, 70, 13}, {1040, 158, 158}, {1050, 158, 158}, {1051, 158, 158}, {1060, 225, 17}, {1061, 24, 15},
-    {1070, 52, 75}, {1080, 24, 9}, {1090, 8, 14}, {1100, 201, 82}, {1110, 54, 59}, {1120, 56, 56},
-    {1130, 55, 57}, {1250, 158, 158}, {1260, 22, 431}, {1261, 20, 20}, {1270, 91, 11}, {1280, 52, 17},
-    {1290, 69, 15}, {1300, 158, 158}, {1310, 27, 27}, {1320, 88, 88}, {1330, 98, 98}, {1370, 108, 135},
+    {190, 30, 36}, {200, 30, 36}, {340, 306, 309}, {350, 138, 21}, {360, 306, 309}, {460, 143, 143},
+    {470, 66, 13}, {480, 143, 143}, {490, 8, 132}, {491, 8, 12}, {1000, 8, 132}, {1001, 8, 12},
+    {1010, 8, 132}, {1011, 8, 12}, {1020, 158, 158}, {1030, 70, 13}, {1040, 158, 158}, {1050, 158, 158},
+    {1051, 158, 158}, {1060, 225, 17}, {1061, 24, 15}, {1070, 52, 75}, {1080, 24, 9}, {1090, 8, 14},
+    {1100, 201, 82}, {1110, 54, 59}, {1120, 56, 56}, {1130, 55, 57}, {1250, 158, 158}, {1260, 22, 431},
+    {1261, 20, 20}, {1270, 91, 11}, {1280, 52, 17}, {1290, 69, 15}, {1300, 158, 158}, {1310, 27, 27},
+    {1320, 88, 88}, {1330, 98, 98}, {1340, 250, 250}, {1350, 140, 30}, {1360, 250, 250}, {1370, 108, 135},
     {1380, 33, 110}, {1381, 33, 110}, {1390, 28, 28}, {1400, 28, 28}, {1410, 250, 85}, {1420, 250, 85},
     {1430, 4, 15, 4}, {1441, 200, 40}, {1442, 200, 40}, {1443, 200, 40}, {1444, 200, 40}, {1445, 200, 40},
     {1446, 200, 40}, {1450, 100, 270}, {1460, 100, 270}, {1470, 15, 3}, {1481, 35, 230}, {1482, 35, 230},
     {1483, 35, 230}, {1484, 35, 230}, {1485, 35, 230}, {1486, 35, 230}, {1490, 100, 220}, {2000, 60, 46},
-    {2100, 220, 90}, {2110, 220, 90}, {2111, 220, 90}, {2112, 220, 90}, {2200, 150, 25},
+    {2010, 232, 59}, {2020, 31, 6}, {2030, 232, 59}, {2100, 220, 90}, {2110, 220, 90}, {2111, 220, 90},
+    {2112, 220, 90}, {2200, 150, 25},
 };
 
 struct WaveRow {
@@ -404,13 +472,20 @@ TEST_F(InstrumentRecords, BothRadioAltimeterNeedlesReadTheHeightTable) {
     EXPECT_EQ(elements.at(2).at("table"), radio_height_table);
 }
 
+// The table of the element at `index` in tree order of the gauge called `name`.
+const Json& table_of(const Json& module, const std::string& name, std::size_t index) {
+    for (const Json& gauge : module.at("gauges")) {
+        if (gauge.at("name") == name) return gauge.at("elements").at(index).at("table");
+    }
+    static const Json none;
+    ADD_FAILURE() << "no gauge " << name;
+    return none;
+}
+
 TEST_F(InstrumentRecords, NeedlesHoldTheirTablesRowsBitForBit) {
     for (const TableRow& t : needle_tables) {
         SCOPED_TRACE(t.label);
-        const Json& gauges = module().at("gauges");
-        const auto gauge = std::ranges::find_if(gauges, [&](const Json& g) { return g.at("name") == t.gauge; });
-        ASSERT_NE(gauge, gauges.end());
-        EXPECT_EQ(gauge->at("elements").at(t.element).at("table"), t.table);
+        EXPECT_EQ(table_of(module(), t.gauge, t.element), t.table);
     }
 }
 

@@ -22,8 +22,8 @@ struct Reading {
     double angle_deg;
 };
 
-const double climb_stop_deg = bearing_deg(PIVOT, CLIMB_STOP);
-const double descent_stop_deg = bearing_deg(PIVOT, DESCENT_STOP);
+const double climb_stop_deg = direction_deg(PIVOT, CLIMB_STOP);
+const double descent_stop_deg = direction_deg(PIVOT, DESCENT_STOP);
 // From the descent stop clockwise to the climb stop: the sweep the needle takes.
 const double sweep_deg = 360.0 - (descent_stop_deg - climb_stop_deg);
 

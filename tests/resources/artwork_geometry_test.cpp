@@ -20,6 +20,7 @@
 #include "engine_module/temperatures.h"
 #include "engine_module/tit_egt.h"
 #include "instrument_module/clock_timer.h"
+#include "instrument_module/engine_fuel_indicators.h"
 #include "instrument_module/radio_alt.h"
 #include "host/engine/needle_angle.h"
 #include "instrument_module/airspeed.h"
@@ -67,6 +68,24 @@ constexpr auto& TIT_C = TIT_EGT_FACE_C.tit_table;
 constexpr auto& EGT_C = TIT_EGT_FACE_C.egt_table;
 constexpr PIXPOINT RADIO_ALT = RADIO_ALT_NEEDLE_POSITION;
 constexpr auto& HEIGHTS = RADIO_HEIGHT_TABLE;
+constexpr PIXPOINT TACHOMETER = TACHOMETER_NEEDLE_POSITION;
+constexpr PIXPOINT OAT = OAT_NEEDLE_POSITION;
+constexpr PIXPOINT LEFT_FUEL = FUEL_LEFT_NEEDLE_POSITION;
+constexpr PIXPOINT RIGHT_FUEL = FUEL_RIGHT_NEEDLE_POSITION;
+
+// A point far out from the temperature dial's pivot in the direction the needle takes for
+// `celsius`: the dial turns clockwise from its -57 row to its 66 row, the long way round.
+PIXPOINT toward_celsius(double celsius) {
+    const auto direction_deg = [](PIXPOINT to) {
+        return std::atan2(to.x - OAT.x, OAT.y - to.y) * 180.0 / std::numbers::pi;
+    };
+    const double from_deg = direction_deg(OAT_TABLE[1].point);
+    const double sweep_deg = std::fmod(direction_deg(OAT_TABLE[2].point) - from_deg + 720.0, 360.0);
+    const double fraction = (celsius - OAT_TABLE[1].value) / (OAT_TABLE[2].value - OAT_TABLE[1].value);
+    const double a = (from_deg + fraction * sweep_deg) * std::numbers::pi / 180.0;
+    return {static_cast<SINT32>(std::lround(OAT.x + 1000.0 * std::sin(a))),
+            static_cast<SINT32>(std::lround(OAT.y - 1000.0 * std::cos(a)))};
+}
 
 const MarkOnRay MARKS[] = {
     // velmora, speed table rows 0, 40, 100, 200, 260
@@ -136,6 +155,27 @@ const MarkOnRay MARKS[] = {
      "3000 ft/min"},
     {"instrument/vertical_speed_face.bmp", VERTICAL_SPEED_NEEDLE_POSITION, STRAIGHT_LEFT_OF_VERTICAL_SPEED, 100, 118,
      "level"},
+    // tachometer, every row of its table
+    {"instrument/tachometer_face.bmp", TACHOMETER, TACHOMETER_TABLE[0].point, 47, 55, "0 rpm"},
+    {"instrument/tachometer_face.bmp", TACHOMETER, TACHOMETER_TABLE[1].point, 47, 55, "500 rpm"},
+    {"instrument/tachometer_face.bmp", TACHOMETER, TACHOMETER_TABLE[2].point, 47, 55, "1000 rpm"},
+    {"instrument/tachometer_face.bmp", TACHOMETER, TACHOMETER_TABLE[3].point, 47, 55, "1500 rpm"},
+    {"instrument/tachometer_face.bmp", TACHOMETER, TACHOMETER_TABLE[4].point, 47, 55, "2000 rpm"},
+    {"instrument/tachometer_face.bmp", TACHOMETER, TACHOMETER_TABLE[5].point, 47, 55, "2500 rpm"},
+    {"instrument/tachometer_face.bmp", TACHOMETER, TACHOMETER_TABLE[6].point, 47, 55, "3000 rpm"},
+    {"instrument/tachometer_face.bmp", TACHOMETER, TACHOMETER_TABLE[7].point, 47, 55, "3500 rpm"},
+    // temperature, Celsius marks inside the needle's tip and Fahrenheit outside it
+    {"instrument/oat_face.bmp", OAT, toward_celsius(-40), 67, 76, "-40 C"},
+    {"instrument/oat_face.bmp", OAT, toward_celsius(0), 67, 76, "0 C"},
+    {"instrument/oat_face.bmp", OAT, toward_celsius(60), 67, 76, "60 C"},
+    {"instrument/oat_face.bmp", OAT, toward_celsius(-40), 82, 91, "-40 F"},
+    {"instrument/oat_face.bmp", OAT, toward_celsius(10), 82, 86, "50 F"},
+    {"instrument/oat_face.bmp", OAT, toward_celsius(60), 82, 91, "140 F"},
+    // fuel, empty and full on both scales
+    {"instrument/fuel_quantity_face.bmp", LEFT_FUEL, FUEL_LEFT_TABLE[1].point, 68, 75, "left empty"},
+    {"instrument/fuel_quantity_face.bmp", LEFT_FUEL, FUEL_LEFT_TABLE[2].point, 68, 75, "left full"},
+    {"instrument/fuel_quantity_face.bmp", RIGHT_FUEL, FUEL_RIGHT_TABLE[1].point, 68, 75, "right empty"},
+    {"instrument/fuel_quantity_face.bmp", RIGHT_FUEL, FUEL_RIGHT_TABLE[2].point, 68, 75, "right full"},
 };
 
 TEST(ArtworkGeometry, ScaleMarksLieWhereTheTablesPointTheNeedles) {
@@ -306,6 +346,28 @@ const Probe PROBES[] = {
     {"instrument/vertical_speed_needle.bmp", VERTICAL_SPEED_NEEDLE_REFERENCE, Expect::drawn, "pivot"},
     {"instrument/vertical_speed_needle.bmp", {120, 10}, Expect::white, "white pointer towards the tip"},
     {"instrument/vertical_speed_bezel.bmp", VERTICAL_SPEED_NEEDLE_POSITION, Expect::see_through, "centre window"},
+    {"instrument/tachometer_needle.bmp", TACHOMETER_NEEDLE_REFERENCE, Expect::hub_grey, "pivot in the grey hub"},
+    {"instrument/tachometer_needle.bmp", {50, 6}, Expect::white, "white pointer towards the tip"},
+    {"instrument/tachometer_needle.bmp", {50, 0}, Expect::see_through, "beside the pointer"},
+    {"instrument/tachometer_bezel.bmp", TACHOMETER, Expect::see_through, "centre window"},
+    {"instrument/tachometer_bezel.bmp", HOUR_METER_DRUMS[0].position, Expect::see_through,
+     "the hour meter shows through"},
+    {"instrument/hour_meter_running_window.bmp", {4, 6}, Expect::see_through, "the drum shows through"},
+    {"instrument/hour_meter_tenths_window.bmp", {4, 6}, Expect::see_through, "the drum shows through"},
+    {"instrument/hour_meter_hours_window.bmp", {4, 6}, Expect::see_through, "the drum shows through"},
+    {"instrument/oat_needle.bmp", OAT_NEEDLE_REFERENCE, Expect::hub_grey, "pivot in the grey hub"},
+    {"instrument/oat_needle.bmp", {110, 15}, Expect::white, "white pointer towards the tip"},
+    {"instrument/oat_needle.bmp", {110, 2}, Expect::see_through, "beside the pointer"},
+    {"instrument/oat_bezel.bmp", OAT, Expect::see_through, "centre window"},
+    // The fuel needle's pivot lies left of its bitmap; only the pointer's outer part is drawn.
+    {"instrument/fuel_quantity_needle.bmp", {24, 3}, Expect::white, "white pointer"},
+    {"instrument/fuel_quantity_needle.bmp", {4, 3}, Expect::see_through, "nothing over the pound figures"},
+    {"instrument/fuel_quantity_cover.bmp", on_ray(LEFT_FUEL, FUEL_LEFT_TABLE[1].point, 70), Expect::see_through,
+     "the left needle shows through at empty"},
+    {"instrument/fuel_quantity_cover.bmp", on_ray(LEFT_FUEL, FUEL_LEFT_TABLE[2].point, 70), Expect::see_through,
+     "the left needle shows through at full"},
+    {"instrument/fuel_quantity_cover.bmp", on_ray(RIGHT_FUEL, FUEL_RIGHT_TABLE[2].point, 70), Expect::see_through,
+     "the right needle shows through at full"},
 };
 
 TEST(ArtworkGeometry, PivotsWindowsArcsLampsAndScrewsAreWhereTheGaugesExpectThem) {

@@ -78,8 +78,23 @@ const Module INSTRUMENT{"instrument",
                             {50, 302, 302, Drawn::over_others},  // bezel and knob
                             {190, 30, 36, Drawn::background},    // switch, lever down
                             {200, 30, 36, Drawn::over_others},   // switch, lever up
+                            {460, 143, 143, Drawn::background},  // tachometer face, hour meter window
+                            {470, 66, 13, Drawn::over_others},   // tachometer needle
+                            {480, 143, 143, Drawn::over_others}, // tachometer bezel
+                            {490, 8, 132, Drawn::over_others},   // hour drum strip, light on dark
+                            {491, 8, 12, Drawn::over_others},    // its window
+                            {1000, 8, 132, Drawn::over_others},  // tenths drum strip, dark on light
+                            {1001, 8, 12, Drawn::over_others},   // its window
+                            {1010, 8, 132, Drawn::over_others},  // running drum strip, hourglasses
+                            {1011, 8, 12, Drawn::over_others},   // its window
                             {1320, 88, 88, Drawn::background},   // clock face
                             {1330, 98, 98, Drawn::background},   // timer face
+                            {1340, 250, 250, Drawn::background}, // outside-air temperature face
+                            {1350, 140, 30, Drawn::over_others}, // its needle
+                            {1360, 250, 250, Drawn::over_others},// its bezel
+                            {2010, 232, 59, Drawn::background},  // the two fuel scales
+                            {2020, 31, 6, Drawn::over_others},   // fuel needle
+                            {2030, 232, 59, Drawn::over_others}, // fuel cover with the tank labels
                             {2200, 150, 25, Drawn::background},  // registration placard, all black
                             {340, 306, 309, Drawn::background},  // vertical speed face
                             {350, 138, 21, Drawn::over_others},  // its needle

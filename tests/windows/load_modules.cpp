@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/gauge_records.h"
+#include "tests/instrument_module/hour_meter_cases.h"
 
 namespace {
 
@@ -145,6 +146,21 @@ GAUGEHDR* gauge_named(GAUGESLINKAGE* linkage, const char* name) {
     return nullptr;
 }
 
+// The hour meter's drums, six in a chain after the needle, turn to the same bits as on
+// the native build.
+void check_hour_meter(GAUGEHDR* tachometer) {
+    if (tachometer == nullptr) return;
+    for (const HourMeterCase& c : HOUR_METER_CASES) {
+        for (std::size_t drum = 0; drum < HOUR_METER_DRUM_COUNT; ++drum) {
+            auto* element = reinterpret_cast<ELEMENT_MOVING_IMAGE*>(child(*tachometer->elements, 2 + static_cast<int>(drum)));
+            element->source_y.value.n = c.seconds;
+            const FLOAT64 shown = element->callback_y(element);
+            check(std::memcmp(&shown, &c.drums[drum], sizeof shown) == 0,
+                  std::string("hour meter ") + c.label + ", drum " + std::to_string(drum) + " bit for bit");
+        }
+    }
+}
+
 // The placard's keys and the timer's text through the system's own C library.
 void check_instruments(GAUGESLINKAGE* linkage) {
     GAUGEHDR* registration = gauge_named(linkage, "Registration");
@@ -175,6 +191,8 @@ void check_instruments(GAUGESLINKAGE* linkage) {
           "timer shows 13:05:09 in 12-hour form");
     check(text[9] == '#', "timer text stays in its buffer");
     time_line->host_text = nullptr;
+
+    check_hour_meter(gauge_named(linkage, "Tachometer"));
 }
 
 // The trim, lever and selector at readings beyond 32 bits, through the x86's own

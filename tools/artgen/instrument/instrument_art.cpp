@@ -7,6 +7,7 @@ ModuleArtwork instrument_artwork() {
     ModuleArtwork instrument{"instrument", {}, {}};
     add_radio_alt_art(instrument);
     add_radio_alt_switch_art(instrument);
+    add_engine_fuel_indicators_art(instrument);
     add_clock_timer_art(instrument);
     add_registration_art(instrument);
     add_thrust_controls_art(instrument);
