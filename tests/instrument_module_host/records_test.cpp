@@ -2,7 +2,6 @@
 // held row by row against the gauge tables, and the resources the module carries.
 #include <gtest/gtest.h>
 
-
 #include <string>
 #include <vector>
 
