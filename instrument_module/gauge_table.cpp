@@ -10,17 +10,24 @@
 
 #include <type_traits>
 
+#include "instrument_module/attitude.h"
 #include "instrument_module/clock_timer.h"
+#include "instrument_module/heading.h"
 #include "instrument_module/radio_alt.h"
 #include "instrument_module/registration.h"
+#include "instrument_module/turn_coordinator.h"
 
 extern "C" {
 FRAME_EXPORT constinit GAUGESLINKAGE_OF<INSTRUMENT_GAUGE_COUNT> Linkage = frame::linkage(
     radio_alt.header,         // 0
     radio_alt_switch.header,  // 1
-    clock_gauge.header,       // 2
-    timer_gauge.header,       // 3
-    registration.header);     // 4
+    attitude.header,          // 2
+    turn_coordinator.header,  // 3
+    whiskey_compass.header,   // 4
+    clock_gauge.header,       // 5
+    timer_gauge.header,       // 6
+    registration.header,      // 7
+    hsi.header);              // 8
 }
 
 static_assert(std::extent_v<decltype(Linkage.gauges)> == INSTRUMENT_GAUGE_COUNT + 1,

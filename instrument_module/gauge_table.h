@@ -3,7 +3,7 @@
 
 #include "frame/frame.h"
 
-inline constexpr std::size_t INSTRUMENT_GAUGE_COUNT = 5;
+inline constexpr std::size_t INSTRUMENT_GAUGE_COUNT = 9;
 
 extern "C" {
 extern FRAME_EXPORT GAUGESLINKAGE_OF<INSTRUMENT_GAUGE_COUNT> Linkage;

@@ -1,6 +1,7 @@
 // Navrel_Instruments driven through panelhost eval scripts.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ std::string mouse(const std::string& id, const std::string& action, int x, int y
 std::vector<int> started(const Json& report);
 // When the report's starts of one resource came, in seconds.
 std::vector<double> start_times(const Json& report, int resource);
+
+// The report after one update of `gauge`, placed alone as "g", at these token values.
+Json reading(const std::string& gauge, const std::map<int, double>& tokens);
 
 // The text a string element shows.
 std::string text(const Json& report, const std::string& id, const std::string& row);

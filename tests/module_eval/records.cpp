@@ -43,6 +43,11 @@ Json expected_element(const ElementRow& r, std::optional<Difference> difference)
         {"failures", failures_json(r.failures)},
     };
     if (kind == "static") return e;
+    // Sliders, moving images and sprites carry their tokens and callbacks per axis.
+    if (kind == "slider" || kind == "moving" || kind == "sprite") {
+        if (r.extra != nullptr) e.update(*r.extra);
+        return e;
+    }
     const Json tokens = tokens_json(r.tokens);
     if (kind == "string") {
         e["tokens"] = tokens;

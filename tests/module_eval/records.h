@@ -30,17 +30,17 @@ inline constexpr Point blank{0, 0};
 
 struct ElementRow {
     const char* row;
-    const char* kind;  // static, needle, icon, string
+    const char* kind;  // static, needle, string, slider, icon, moving, sprite
     int bitmap;
     Point position;
     Point reference;
-    const char* tokens;    // as listed, "" where the table has none
+    const char* tokens;    // as listed, "" where the table has none or gives them per axis
     const char* failures;  // "key:action, ..." or "none"
     unsigned image_flags;
     const char* callback;  // a callback's name, "none", or "" for static images
     int max_degrees_per_tick;
     unsigned special_flags;
-    const Json* extra = nullptr;  // the icon's or string's own parameters
+    const Json* extra = nullptr;  // the icon's or string's own parameters; a moving element's axes
 };
 
 enum MouseType { end_of_list = 0, parent = 1, child = 2, end_of_parent = 3 };
