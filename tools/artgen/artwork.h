@@ -24,6 +24,8 @@ struct BitmapArt {
     // what it leaves undrawn becomes black, the see-through colour, and its soft edges are
     // blended with this drawing of what usually lies beneath.
     Drawing beneath;
+    // 8: a 256-colour palette; 24: the drawn colours as they are.
+    int bits_per_pixel = 8;
 };
 
 struct ModuleArtwork {

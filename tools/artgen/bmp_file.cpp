@@ -27,19 +27,9 @@ private:
     std::vector<std::uint8_t>& out_;
 };
 
-}  // namespace
-
-std::vector<std::uint8_t> bmp_file_bytes(const PaletteImage& image) {
-    const auto width = static_cast<std::uint32_t>(image.width_px);
-    const auto height = static_cast<std::uint32_t>(image.height_px);
-    const std::uint32_t row_bytes = (width + 3) / 4 * 4;
-    const std::uint32_t pixel_bytes = row_bytes * height;
-    const std::uint32_t pixel_offset = FILE_HEADER_BYTES + INFO_HEADER_BYTES + PALETTE_BYTES;
-
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(pixel_offset + pixel_bytes);
-    LittleEndian out(bytes);
-
+void file_and_info_headers(LittleEndian& out, int width_px, int height_px, std::uint16_t bits,
+                           std::uint32_t palette_entries, std::uint32_t pixel_bytes) {
+    const std::uint32_t pixel_offset = FILE_HEADER_BYTES + INFO_HEADER_BYTES + palette_entries * 4;
     out.u8('B');
     out.u8('M');
     out.u32(pixel_offset + pixel_bytes);
@@ -47,16 +37,30 @@ std::vector<std::uint8_t> bmp_file_bytes(const PaletteImage& image) {
     out.u32(pixel_offset);
 
     out.u32(INFO_HEADER_BYTES);
-    out.s32(image.width_px);
-    out.s32(image.height_px);  // positive: bottom-up
-    out.u16(1);                // planes
-    out.u16(8);                // bits per pixel
-    out.u32(0);                // uncompressed
+    out.s32(width_px);
+    out.s32(height_px);  // positive: bottom-up
+    out.u16(1);          // planes
+    out.u16(bits);
+    out.u32(0);          // uncompressed
     out.u32(pixel_bytes);
     out.s32(PIXELS_PER_METRE);
     out.s32(PIXELS_PER_METRE);
-    out.u32(PALETTE_SIZE);  // colours used
-    out.u32(0);             // all colours important
+    out.u32(palette_entries);  // colours used
+    out.u32(0);                // all colours important
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> bmp_file_bytes(const PaletteImage& image) {
+    const auto width = static_cast<std::uint32_t>(image.width_px);
+    const auto height = static_cast<std::uint32_t>(image.height_px);
+    const std::uint32_t row_bytes = (width + 3) / 4 * 4;
+    const std::uint32_t pixel_bytes = row_bytes * height;
+
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(FILE_HEADER_BYTES + INFO_HEADER_BYTES + PALETTE_BYTES + pixel_bytes);
+    LittleEndian out(bytes);
+    file_and_info_headers(out, image.width_px, image.height_px, 8, PALETTE_SIZE, pixel_bytes);
 
     for (const Rgb& c : image.palette) {
         out.u8(c.b);
@@ -69,6 +73,29 @@ std::vector<std::uint8_t> bmp_file_bytes(const PaletteImage& image) {
         const auto first = image.indices.begin() + static_cast<std::ptrdiff_t>(row * width);
         bytes.insert(bytes.end(), first, first + static_cast<std::ptrdiff_t>(width));
         bytes.insert(bytes.end(), row_bytes - width, 0);
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> bmp_file_bytes(const RgbImage& image) {
+    const auto width = static_cast<std::uint32_t>(image.width_px);
+    const auto height = static_cast<std::uint32_t>(image.height_px);
+    const std::uint32_t row_bytes = (width * 3 + 3) / 4 * 4;
+    const std::uint32_t pixel_bytes = row_bytes * height;
+
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(FILE_HEADER_BYTES + INFO_HEADER_BYTES + pixel_bytes);
+    LittleEndian out(bytes);
+    file_and_info_headers(out, image.width_px, image.height_px, 24, 0, pixel_bytes);
+
+    for (std::uint32_t row = height; row-- > 0;) {
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const Rgb& c = image.pixels[row * width + x];
+            out.u8(c.b);
+            out.u8(c.g);
+            out.u8(c.r);
+        }
+        bytes.insert(bytes.end(), row_bytes - width * 3, 0);
     }
     return bytes;
 }

@@ -1,5 +1,6 @@
-// Device-independent bitmap files: 8 bits per pixel, 256-entry palette, uncompressed,
-// rows bottom-up and padded to four bytes, as the resource compilers take them.
+// Device-independent bitmap files, uncompressed, rows bottom-up and padded to four bytes,
+// as the resource compilers take them: 8 bits per pixel with a 256-entry palette, or 24
+// bits per pixel with none.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +11,6 @@
 namespace artgen {
 
 std::vector<std::uint8_t> bmp_file_bytes(const PaletteImage& image);
+std::vector<std::uint8_t> bmp_file_bytes(const RgbImage& image);
 
 }  // namespace artgen

@@ -74,8 +74,11 @@ void generate(const ModuleArtwork& module, const Options& options) {
     std::filesystem::create_directories(folder);
     BitmapSet drawn;
     for (const BitmapArt& art : module.bitmaps) {
-        const PaletteImage image = quantise(render(art));
-        write_if_changed(folder / art.file_name, bmp_file_bytes(image));
+        const RgbImage colours = render(art);
+        // A 24-bit bitmap is written as drawn; its preview goes through the palette.
+        const PaletteImage image = quantise(colours);
+        write_if_changed(folder / art.file_name,
+                         art.bits_per_pixel == 24 ? bmp_file_bytes(colours) : bmp_file_bytes(image));
         drawn.emplace(art.id, image);
     }
     if (!options.preview) return;
