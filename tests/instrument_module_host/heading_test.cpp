@@ -3,7 +3,9 @@
 // warning flags over the tokens that decide them, and the compass strip at both ends.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -27,16 +29,48 @@ constexpr unsigned HIDDEN = 0x40000000;
 
 double value(const Json& element, int axis = 0) { return element.at("values").at(axis).get<double>(); }
 
-TEST(Hsi, PointersStandRelativeToTheHeading) {
-    const Json report = reading("HSI", {{84, 90}, {855, 120}, {854, 45}, {853, 1}});
-    EXPECT_EQ(value(element(report, "g", CARD)), -90.0);
-    EXPECT_EQ(value(element(report, "g", HEADING_BUG)), 30.0);
-    EXPECT_EQ(value(element(report, "g", COURSE_POINTER)), -45.0);
-    EXPECT_EQ(value(element(report, "g", TO_FROM)), -45.0);
-    EXPECT_EQ(value(element(report, "g", DEVIATION_BAR), 2), -45.0);
-    EXPECT_EQ(angle_deg(element(report, "g", CARD)), 270.0);
-    EXPECT_EQ(angle_deg(element(report, "g", HEADING_BUG)), 30.0);
+struct RelativeCase {
+    const char* label;
+    double heading;  // token 84
+    double bug;      // token 855
+    double course;   // token 854
+    double card_deg;
+    double bug_deg;
+    double course_deg;  // where the course pointer, and the deviation bar along it, stand
+};
+
+void PrintTo(const RelativeCase& c, std::ostream* os) { *os << c.label; }
+
+const RelativeCase relative_cases[] = {
+    {"north_all_up", 0, 0, 0, 0.0, 0.0, 0.0},
+    {"east_bug_right_course_left", 90, 120, 45, 270.0, 30.0, 315.0},
+    {"bug_across_north", 350, 10, 340, 10.0, 20.0, 350.0},
+    {"course_reciprocal", 30, 30, 210, 330.0, 0.0, 180.0},
+    {"heading_past_360", 400, 40, 100, 320.0, 0.0, 60.0},
+};
+
+class HsiRelative : public ::testing::TestWithParam<RelativeCase> {};
+
+TEST_P(HsiRelative, PointersStandRelativeToTheHeading) {
+    const RelativeCase& c = GetParam();
+    const Json report = reading("HSI", {{84, c.heading}, {855, c.bug}, {854, c.course}, {853, 1}});
+    EXPECT_EQ(value(element(report, "g", CARD)), -c.heading);
+    EXPECT_EQ(value(element(report, "g", HEADING_BUG)), c.bug - c.heading);
+    EXPECT_EQ(value(element(report, "g", COURSE_POINTER)), c.course - c.heading);
+    EXPECT_EQ(value(element(report, "g", TO_FROM)), c.course - c.heading);
+    EXPECT_NEAR(angle_deg(element(report, "g", CARD)), c.card_deg, 1e-9);
+    EXPECT_NEAR(angle_deg(element(report, "g", HEADING_BUG)), c.bug_deg, 1e-9);
+    EXPECT_NEAR(angle_deg(element(report, "g", COURSE_POINTER)), c.course_deg, 1e-9);
+    // The bar turns by radians, the other way from a needle for the same sign: it must
+    // still lie along the course pointer.
+    const Json& bar = element(report, "g", DEVIATION_BAR);
+    EXPECT_NEAR(value(bar, 2), (c.heading - c.course) * std::numbers::pi / 180.0, 1e-12);
+    const double bar_deg = bar.at("shows").at("angle_deg").get<double>();
+    EXPECT_NEAR(std::remainder(bar_deg - c.course_deg, 360.0), 0.0, 1e-9) << bar_deg;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, HsiRelative, ::testing::ValuesIn(relative_cases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct ToFromCase {
     const char* label;
