@@ -1,7 +1,10 @@
 // The instrument module's bitmaps, one gauge family per source file.
 #pragma once
 
+#include <cairo.h>
+
 #include "artwork.h"
+#include "dial.h"
 
 namespace artgen {
 
@@ -9,5 +12,12 @@ void add_radio_alt_art(ModuleArtwork& instrument);
 void add_radio_alt_switch_art(ModuleArtwork& instrument);
 void add_clock_timer_art(ModuleArtwork& instrument);
 void add_registration_art(ModuleArtwork& instrument);
+void add_attitude_art(ModuleArtwork& instrument);
+void add_turn_coordinator_art(ModuleArtwork& instrument);
+void add_heading_art(ModuleArtwork& instrument);
+
+// Sets up the bitmap of a needle pivoting at `reference` so that what is drawn next,
+// about (0, 0), shows upright when the host turns the needle to 0 degrees.
+void draw_upright_about(cairo_t* cr, PIXPOINT reference);
 
 }  // namespace artgen
