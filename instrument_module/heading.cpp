@@ -2,8 +2,6 @@
 // heading.h.
 #include "instrument_module/heading.h"
 
-#include <numbers>
-
 constinit HsiRecords hsi = hsi_records(hsi);
 constinit CompassRecords whiskey_compass = compass_records(whiskey_compass);
 
@@ -23,7 +21,6 @@ void show(ELEMENT_HEADER& element, bool shown) {
 constexpr FLOAT64 FLAG_SHOWN = 1.0;
 constexpr FLOAT64 FLAG_HIDDEN = -1.0;
 constexpr FLOAT64 HALF_TURN_DEG = 180.0;
-constexpr FLOAT64 RADIANS_PER_DEGREE = std::numbers::pi / 180.0;
 
 }  // namespace
 
@@ -40,12 +37,10 @@ FLOAT64 FRAME_CALL hsi_to_from_angle(ELEMENT_NEEDLE* pointer) {
     return to_from == HSI_FROM ? relative + HALF_TURN_DEG : relative;
 }
 
-// The bar must lie along the course pointer. A sprite turns by radians, and the record's
-// rotation scale of -1.0 turns it the other way from a needle, so the course less the
-// heading, in degrees, is handed over negated and in radians: the scale then turns the
-// bar clockwise by just the angle the course pointer stands at.
+// The course less the heading, as the course pointer stands: under the record's rotation
+// scale of -1.0 the bar turns clockwise by it, along the pointer.
 FLOAT64 FRAME_CALL hsi_deviation_bar_angle(ELEMENT_SPRITE* bar) {
-    return (heading_deg() - bar->source_rotation.value.n) * RADIANS_PER_DEGREE;
+    return bar->source_rotation.value.n - heading_deg();
 }
 
 // With the receiver's own checks in force (token 848 at 0), a receiver that is off or

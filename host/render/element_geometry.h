@@ -36,7 +36,7 @@ std::optional<UINT32> mask_bitmap(const ElementDisplay& element);
 // its angle less 90 degrees, clockwise, about its reference point put on its position.
 // A sprite's texture has its centre on the reference point (a point of the background)
 // moved by the offset along the texture's own axes, is scaled by the texture scale
-// and turns clockwise by its angle about that point.
+// and turns clockwise by its drawn angle about that point.
 cairo_matrix_t image_matrix(const ElementDisplay& element, Size image);
 
 // The part of the background the element may change: its image's bounds, or for a

@@ -58,13 +58,14 @@ TEST_P(AttitudeIndicator, DiscsAndBarsTakeTheirValues) {
 INSTANTIATE_TEST_SUITE_P(Cases, AttitudeIndicator, ::testing::ValuesIn(attitude_cases),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// Both discs turn the other way from bank, the pitch disc drawn narrower and taller
-// than it shows.
-TEST(AttitudeIndicator, DiscsTurnAgainstTheBank) {
-    const Json report = reading("Attitude Indicator", {{80, 0.25}, {78, 10}});
+// Both discs turn by the bank in degrees, drawn clockwise under their scale of -1.0, the
+// pitch disc drawn narrower and taller than it shows.
+TEST(AttitudeIndicator, DiscsTurnByTheBank) {
+    const Json report = reading("Attitude Indicator", {{80, 20}, {78, 10}});
     for (const char* row : {"1.1", "1.1.1"}) {
         SCOPED_TRACE(row);
-        EXPECT_EQ(element(report, "g", row).at("shows").at("rotation_rad").get<double>(), -0.25);
+        EXPECT_EQ(element(report, "g", row).at("shows").at("rotation_deg").get<double>(), -20.0);
+        EXPECT_EQ(element(report, "g", row).at("shows").at("angle_deg").get<double>(), 20.0);
     }
     EXPECT_EQ(element(report, "g", "1.1.1").at("shows").at("texture_scale"),
               (Json{1.10000002384185791015625, 0.926771640777587890625}));

@@ -3,9 +3,7 @@
 // warning flags over the tokens that decide them, and the compass strip at both ends.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -36,21 +34,25 @@ struct RelativeCase {
     double course;   // token 854
     double card_deg;
     double bug_deg;
-    double course_deg;  // where the course pointer, and the deviation bar along it, stand
+    double course_deg;    // where the course pointer, the TO pointer and the bar stand
+    double bar_rotation;  // the bar's rotation value, before its scale of -1.0
 };
 
 void PrintTo(const RelativeCase& c, std::ostream* os) { *os << c.label; }
 
 const RelativeCase relative_cases[] = {
-    {"north_all_up", 0, 0, 0, 0.0, 0.0, 0.0},
-    {"east_bug_right_course_left", 90, 120, 45, 270.0, 30.0, 315.0},
-    {"bug_across_north", 350, 10, 340, 10.0, 20.0, 350.0},
-    {"course_reciprocal", 30, 30, 210, 330.0, 0.0, 180.0},
-    {"heading_past_360", 400, 40, 100, 320.0, 0.0, 60.0},
+    {"north_all_up", 0, 0, 0, 0.0, 0.0, 0.0, 0.0},
+    {"east_bug_right_course_left", 90, 120, 45, 270.0, 30.0, 315.0, -45.0},
+    {"bug_across_north", 350, 10, 340, 10.0, 20.0, 350.0, -10.0},
+    {"course_right", 10, 10, 100, 350.0, 0.0, 90.0, 90.0},
+    {"course_reciprocal", 30, 30, 210, 330.0, 0.0, 180.0, 180.0},
+    {"heading_past_360", 400, 40, 100, 320.0, 0.0, 60.0, -300.0},
 };
 
 class HsiRelative : public ::testing::TestWithParam<RelativeCase> {};
 
+// The needles have no tables, so each is drawn as its bitmap stands turned clockwise by
+// its angle; the bar, a sprite, is drawn clockwise by its angle_deg. Both must agree.
 TEST_P(HsiRelative, PointersStandRelativeToTheHeading) {
     const RelativeCase& c = GetParam();
     const Json report = reading("HSI", {{84, c.heading}, {855, c.bug}, {854, c.course}, {853, 1}});
@@ -61,12 +63,11 @@ TEST_P(HsiRelative, PointersStandRelativeToTheHeading) {
     EXPECT_NEAR(angle_deg(element(report, "g", CARD)), c.card_deg, 1e-9);
     EXPECT_NEAR(angle_deg(element(report, "g", HEADING_BUG)), c.bug_deg, 1e-9);
     EXPECT_NEAR(angle_deg(element(report, "g", COURSE_POINTER)), c.course_deg, 1e-9);
-    // The bar turns by radians, the other way from a needle for the same sign: it must
-    // still lie along the course pointer.
+    EXPECT_NEAR(angle_deg(element(report, "g", TO_FROM)), c.course_deg, 1e-9);
     const Json& bar = element(report, "g", DEVIATION_BAR);
-    EXPECT_NEAR(value(bar, 2), (c.heading - c.course) * std::numbers::pi / 180.0, 1e-12);
-    const double bar_deg = bar.at("shows").at("angle_deg").get<double>();
-    EXPECT_NEAR(std::remainder(bar_deg - c.course_deg, 360.0), 0.0, 1e-9) << bar_deg;
+    EXPECT_EQ(value(bar, 2), c.bar_rotation);
+    EXPECT_EQ(bar.at("shows").at("rotation_deg").get<double>(), -c.bar_rotation);
+    EXPECT_NEAR(bar.at("shows").at("angle_deg").get<double>(), c.course_deg, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HsiRelative, ::testing::ValuesIn(relative_cases),
