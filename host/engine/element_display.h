@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/gauge_records.h"
+#include "host/engine/needle_angle.h"
 
 namespace panelhost {
 
@@ -21,6 +22,7 @@ struct StaticShows {
 
 struct NeedleShows {
     FLOAT64 angle_deg = 0.0;  // clockwise from straight up, [0, 360)
+    NeedleBitmap bitmap = NeedleBitmap::pointing_right;  // upright when it has no table
 
     bool operator==(const NeedleShows&) const = default;
 };

@@ -298,7 +298,7 @@ void Placement::show_element(std::size_t index, const AxisValues& values) {
             state.needle_deg = swept_angle_deg(state.needle_deg, goal_deg, needle.max_degrees_per_tick);
             needle.host_goal_degrees = normalized_angle_deg(goal_deg);
             needle.host_degrees = normalized_angle_deg(state.needle_deg);
-            display.shows = NeedleShows{needle.host_degrees};
+            display.shows = NeedleShows{needle.host_degrees, needle_bitmap(state.calibration.size())};
             break;
         }
         case ELEMENT_KIND_STRING: {

@@ -105,6 +105,30 @@ TEST_F(EngineTest, APlacementStartsAtRestUntilItsFirstUpdate) {
     EXPECT_DOUBLE_EQ(shows<NeedleShows>("a", "1.1").angle_deg, 10.0);
 }
 
+struct NeedleBitmapCase {
+    const char* label;
+    const char* gauge;
+    const char* row;
+    NeedleBitmap bitmap;
+};
+
+class NeedleBitmaps : public EngineTest, public ::testing::WithParamInterface<NeedleBitmapCase> {};
+
+TEST_P(NeedleBitmaps, StandUprightOnlyWithoutATable) {
+    const NeedleBitmapCase& c = GetParam();
+    place(c.gauge, "g");
+    engine.tokens().set(100, 30);
+    engine.tokens().set(114, 30);
+    engine.update();
+    EXPECT_EQ(shows<NeedleShows>("g", c.row).bitmap, c.bitmap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NeedleBitmaps,
+                         ::testing::Values(NeedleBitmapCase{"no_table_upright", "Sharing", "1.1", NeedleBitmap::upright},
+                                           NeedleBitmapCase{"two_rows_pointing_right", "Elements", "1.6",
+                                                            NeedleBitmap::pointing_right}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(EngineTest, MovingImagesRunAcrossTheirRangeEitherWay) {
     place("Elements", "e");
     struct Case {
