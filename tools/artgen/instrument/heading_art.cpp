@@ -3,12 +3,13 @@
 // HSI: the case with its glide-slope scales, the compass card, the heading bug, the
 // course pointer with its dot scale, the TO/FROM pointer, the deviation bar and its mask
 // (lubber line, ring and aircraft), the NAV and HDG flags, the glide-slope pointers and
-// the two knobs. Every pointer turns about the card's centre, so each is drawn about its
-// own pivot as the host places it there.
+// the two knobs. The needles have no tables: each bitmap is drawn upright, as it shows
+// at 0, about its own pivot, which the host puts on the card's centre (or the knob's).
 //
 // Whiskey Compass: the case, the card strip with headings falling to the right, and the
 // window's lubber line.
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <string>
 
@@ -65,6 +66,9 @@ void draw_glideslope_scale(cairo_t* cr, PIXPOINT pointer_position) {
 
 Point knob_centre(PIXPOINT pivot) { return centre_of(pivot); }
 
+// The HSI's needles have no calibration tables.
+constexpr std::size_t NO_TABLE = 0;
+
 void draw_case(cairo_t* cr) {
     fill_case_front(cr);
     fill_circle(cr, CENTRE, WINDOW_RADIUS_PX, paint::dial);
@@ -92,7 +96,7 @@ void draw_case(cairo_t* cr) {
 // Upright about the card's pivot: N at the top, figures every 30 degrees read from the
 // centre, marks every 5.
 void draw_card(cairo_t* cr) {
-    draw_upright_about(cr, HSI_CARD_REFERENCE);
+    draw_upright_about(cr, HSI_CARD_REFERENCE, NO_TABLE);
     const Point centre{0.0, 0.0};
     fill_circle(cr, centre, CARD_RADIUS_PX, CARD_PAINT);
     for (int deg = 0; deg < 360; deg += 5) {
@@ -112,20 +116,21 @@ void draw_card(cairo_t* cr) {
     }
 }
 
-// A notched bug at the card's edge, its notch towards the centre.
+// A notched bug on the card's edge, the notch cut in from the centre side. The bitmap
+// lies wholly ahead of its pivot, from 51 to 66 px out.
 void draw_heading_bug(cairo_t* cr) {
-    draw_upright_about(cr, HSI_HEADING_BUG_REFERENCE);
-    // What the bitmap covers, drawn about the pivot: 51 to 66 px out along its own x.
+    draw_upright_about(cr, HSI_HEADING_BUG_REFERENCE, NO_TABLE);
     const double outer = -(HSI_HEADING_BUG_REFERENCE.y + 0.5) + 0.5;
     const double inner = outer + 14.0;
+    constexpr double half = 8.5;
     cairo_new_path(cr);
-    cairo_move_to(cr, outer, -8.5);
-    cairo_line_to(cr, inner, -8.5);
-    cairo_line_to(cr, inner, -3.0);
-    cairo_line_to(cr, inner - 5.0, 0.0);
-    cairo_line_to(cr, inner, 3.0);
-    cairo_line_to(cr, inner, 8.5);
-    cairo_line_to(cr, outer, 8.5);
+    cairo_move_to(cr, -half, outer);
+    cairo_line_to(cr, half, outer);
+    cairo_line_to(cr, half, inner);
+    cairo_line_to(cr, 3.0, inner);
+    cairo_line_to(cr, 0.0, inner - 5.0);
+    cairo_line_to(cr, -3.0, inner);
+    cairo_line_to(cr, -half, inner);
     cairo_close_path(cr);
     set_colour(cr, BUG_ORANGE);
     cairo_fill(cr);
@@ -134,7 +139,7 @@ void draw_heading_bug(cairo_t* cr) {
 // The arrow ahead of the centre, its tail behind, and the deviation dots across it. The
 // middle of the course line is the deviation bar.
 void draw_course_pointer(cairo_t* cr) {
-    draw_upright_about(cr, HSI_COURSE_POINTER_REFERENCE);
+    draw_upright_about(cr, HSI_COURSE_POINTER_REFERENCE, NO_TABLE);
     constexpr double tip = -46.5;
     fill_polygon(cr, {{0.0, tip}, {6.0, tip + 12.0}, {-6.0, tip + 12.0}}, POINTER_YELLOW);
     fill_polygon(cr, {{-1.6, tip + 11.0}, {1.6, tip + 11.0}, {1.6, -22.0}, {-1.6, -22.0}}, POINTER_YELLOW);
@@ -142,11 +147,14 @@ void draw_course_pointer(cairo_t* cr) {
     for (double dot : {-1.0, -0.5, 0.5, 1.0}) draw_dot(cr, {dot * FULL_DEVIATION_PX, 0.0}, 2.4, 1.3, paint::marking);
 }
 
-// A triangle beside the course line pointing along it: TO ahead, FROM turned round.
+// A triangle beside the course line, right of the centred deviation bar, pointing along
+// the course: ahead for TO, turned round behind the centre for FROM. The bitmap lies
+// 8.5 to 21.5 px ahead of its pivot.
 void draw_to_from(cairo_t* cr) {
-    draw_upright_about(cr, HSI_TO_FROM_REFERENCE);
-    const double middle_x = -(HSI_TO_FROM_REFERENCE.y + 0.5) + 6.5;
-    fill_polygon(cr, {{middle_x, -9.5}, {middle_x + 5.5, 7.5}, {middle_x - 5.5, 7.5}}, paint::marking);
+    draw_upright_about(cr, HSI_TO_FROM_REFERENCE, NO_TABLE);
+    const double tip = -(HSI_TO_FROM_REFERENCE.y + 0.5) + 1.0;
+    const double base = tip + 11.0;
+    fill_polygon(cr, {{7.5, tip}, {11.5, base}, {3.5, base}}, paint::marking);
 }
 
 // The sprite's texture is centred on the pivot and turned with the course.
@@ -191,7 +199,7 @@ void draw_glideslope_right(cairo_t* cr) { fill_polygon(cr, {{6.0, 0.0}, {0.0, 5.
 
 // A fluted knob with a white index; the heading knob carries the bug's orange.
 void draw_knob(cairo_t* cr, Rgb index) {
-    draw_upright_about(cr, HSI_KNOB_REFERENCE);
+    draw_upright_about(cr, HSI_KNOB_REFERENCE, NO_TABLE);
     constexpr double radius = 14.0;
     fill_circle(cr, {0.0, 0.0}, radius, {88, 88, 94});
     for (int ridge = 0; ridge < 24; ++ridge) radial_mark(cr, {0.0, 0.0}, ridge * 15.0, radius - 3.0, radius, 2.0, {30, 30, 33});

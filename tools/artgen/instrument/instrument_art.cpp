@@ -17,12 +17,13 @@ ModuleArtwork instrument_artwork() {
     return instrument;
 }
 
-// The host draws a needle's bitmap pointing right and turns it by its angle less 90
-// degrees, so at 0 the bitmap's right side points up.
-void draw_upright_about(cairo_t* cr, PIXPOINT reference) {
+// At 0 the host turns the bitmap by the needle rule's turn for its kind of needle (a
+// quarter turn back for one with a table, none without); the drawing turns the other way.
+void draw_upright_about(cairo_t* cr, PIXPOINT reference, std::size_t table_rows) {
     const Point pivot = centre_of(reference);
     cairo_translate(cr, pivot.x, pivot.y);
-    cairo_rotate(cr, std::numbers::pi / 2.0);
+    const double turn_deg = panelhost::needle_bitmap_turn_deg(panelhost::needle_bitmap(table_rows), 0.0);
+    cairo_rotate(cr, -turn_deg * std::numbers::pi / 180.0);
 }
 
 }  // namespace artgen

@@ -114,7 +114,7 @@ void draw_flag_cover(cairo_t* cr) {
 }
 
 void draw_aircraft(cairo_t* cr) {
-    draw_upright_about(cr, TURN_AIRCRAFT_REFERENCE);
+    draw_upright_about(cr, TURN_AIRCRAFT_REFERENCE, TURN_RATE_TABLE.size());
     // Wings level through the pivot, the fuselage seen from behind, the fin on top.
     fill_polygon(cr, {{-46.0, -1.5}, {46.0, -1.5}, {46.0, 1.8}, {-46.0, 1.8}}, paint::marking);
     fill_circle(cr, {0.0, 0.0}, 6.0, paint::marking);
