@@ -13,13 +13,16 @@
 
 #include "instrument_module/airspeed.h"
 #include "instrument_module/altimeter.h"
+#include "instrument_module/attitude.h"
 #include "instrument_module/clock_timer.h"
 #include "instrument_module/engine_fuel_indicators.h"
 #include "instrument_module/gear_fuel_selector.h"
+#include "instrument_module/heading.h"
 #include "instrument_module/radio_alt.h"
 #include "instrument_module/registration.h"
 #include "instrument_module/thrust_controls.h"
 #include "instrument_module/trim_flap_controls.h"
+#include "instrument_module/turn_coordinator.h"
 #include "instrument_module/vertical_speed.h"
 
 extern "C" {
@@ -27,21 +30,25 @@ FRAME_EXPORT constinit GAUGESLINKAGE_OF<INSTRUMENT_GAUGE_COUNT> Linkage = frame:
     radio_alt.header,         // 0
     radio_alt_switch.header,  // 1
     vertical_speed.header,    // 2
-    tachometer.header,        // 3
-    airspeed.header,          // 4
-    flaps.header,             // 5
-    thrust_controls.header,   // 6
-    altimeter.header,         // 7
-    clock_gauge.header,       // 8
-    timer_gauge.header,       // 9
-    oat_indicator.header,     // 10
-    landing_gear.header,      // 11
-    rudder_trim.header,       // 12
-    vertical_trim.header,     // 13
-    cowl_flaps.header,        // 14
-    fuel_quantity.header,     // 15
-    fuel_selector.header,     // 16
-    registration.header);     // 17
+    attitude.header,          // 3
+    tachometer.header,        // 4
+    airspeed.header,          // 5
+    flaps.header,             // 6
+    thrust_controls.header,   // 7
+    turn_coordinator.header,  // 8
+    whiskey_compass.header,   // 9
+    altimeter.header,         // 10
+    clock_gauge.header,       // 11
+    timer_gauge.header,       // 12
+    oat_indicator.header,     // 13
+    landing_gear.header,      // 14
+    rudder_trim.header,       // 15
+    vertical_trim.header,     // 16
+    cowl_flaps.header,        // 17
+    fuel_quantity.header,     // 18
+    fuel_selector.header,     // 19
+    registration.header,      // 20
+    hsi.header);              // 21
 }
 
 static_assert(std::extent_v<decltype(Linkage.gauges)> == INSTRUMENT_GAUGE_COUNT + 1,

@@ -3,7 +3,7 @@
 
 #include "frame/frame.h"
 
-inline constexpr std::size_t INSTRUMENT_GAUGE_COUNT = 18;
+inline constexpr std::size_t INSTRUMENT_GAUGE_COUNT = 22;
 
 extern "C" {
 extern FRAME_EXPORT GAUGESLINKAGE_OF<INSTRUMENT_GAUGE_COUNT> Linkage;

@@ -81,3 +81,34 @@ inline constexpr SINT32 TOKEN_HOUR_METER_SECONDS = 607;       // engine running 
 inline constexpr SINT32 TOKEN_OUTSIDE_AIR_TEMPERATURE = 341;  // degrees C
 inline constexpr SINT32 TOKEN_FUEL_LEFT = 304;                // US gallons
 inline constexpr SINT32 TOKEN_FUEL_RIGHT = 303;               // US gallons
+// Attitude indicator
+inline constexpr SINT32 TOKEN_PITCH = 78;
+inline constexpr SINT32 TOKEN_BANK = 80;
+inline constexpr SINT32 TOKEN_COMMAND_BARS_ON = 792;          // 0 parks the bars
+inline constexpr SINT32 TOKEN_COMMAND_PITCH = 793;
+inline constexpr SINT32 TOKEN_COMMAND_BANK = 794;
+
+// Turn coordinator
+inline constexpr SINT32 TOKEN_SLIP_BALL = 69;                 // -128 to 128 across the tube
+inline constexpr SINT32 TOKEN_TURN_RATE = 70;                 // 1152 for a standard-rate turn
+inline constexpr SINT32 TOKEN_TURN_FLAG = 753;                // above 20 the warning flag shows
+
+// Heading instruments
+inline constexpr SINT32 TOKEN_MAGNETIC_COMPASS = 83;          // degrees
+inline constexpr SINT32 TOKEN_HEADING = 84;                   // degrees, the gyro card
+inline constexpr SINT32 TOKEN_HEADING_BUG = 855;              // degrees
+inline constexpr SINT32 TOKEN_COURSE = 854;                   // degrees, the selected course
+inline constexpr SINT32 TOKEN_TO_FROM = 853;                  // 0 off, 1 to, -1 from
+inline constexpr SINT32 TOKEN_COURSE_DEVIATION = 849;         // -1 to 1, full scale
+inline constexpr SINT32 TOKEN_NAV_SIGNAL = 851;               // above 0.5 a usable signal
+inline constexpr SINT32 TOKEN_NAV_RECEIVER = 848;             // 0: the receiver's own checks count
+inline constexpr SINT32 TOKEN_GLIDESLOPE_DEVIATION = 850;     // -1 to 1, full scale
+inline constexpr SINT32 TOKEN_GLIDESLOPE_VALID = 852;         // 0.5 and above shows the pointers
+inline constexpr SINT32 TOKEN_COURSE_KNOB = 45;               // degrees the knob has turned
+inline constexpr SINT32 TOKEN_GYRO_FAILED = 279;              // 32-bit integer: both flags show
+inline constexpr SINT32 TOKEN_HEADING_FAILED = 282;           // 32-bit integer: the HDG flag shows
+inline constexpr SINT32 TOKEN_NAV_FAILED = 285;               // 32-bit integer: no signal
+inline constexpr UINT32 EVENT_HEADING_BUG_LEFT = 0x10158;     // 65880
+inline constexpr UINT32 EVENT_HEADING_BUG_RIGHT = 0x10157;    // 65879
+inline constexpr UINT32 EVENT_COURSE_LEFT = 0x1007e;          // 65662
+inline constexpr UINT32 EVENT_COURSE_RIGHT = 0x1007f;         // 65663

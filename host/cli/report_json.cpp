@@ -20,7 +20,7 @@ struct ShowsJson {
     }
     Json operator()(const SpriteShows& s) const {
         return {{"offset", Json::array({s.offset_x_px, s.offset_y_px})},
-                {"rotation_rad", s.rotation_rad},
+                {"rotation_deg", s.rotation_deg},
                 {"angle_deg", s.angle_deg},
                 {"texture_scale", Json::array({s.texture_scale_x, s.texture_scale_y})}};
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "host/engine/needle_angle.h"
 
@@ -19,6 +18,6 @@ FLOAT64 moving_image_offset_px(FLOAT64 value, FLOAT64 min, FLOAT64 max, FLOAT64 
     return std::clamp((value - min) / (max - min), 0.0, 1.0) * travel_px;
 }
 
-FLOAT64 sprite_angle_deg(FLOAT64 rotation_rad) { return normalized_angle_deg(rotation_rad * 180.0 / std::numbers::pi); }
+FLOAT64 sprite_angle_deg(FLOAT64 rotation_deg) { return normalized_angle_deg(-rotation_deg); }
 
 }  // namespace panelhost

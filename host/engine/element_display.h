@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/gauge_records.h"
+#include "host/engine/needle_angle.h"
 
 namespace panelhost {
 
@@ -21,6 +22,7 @@ struct StaticShows {
 
 struct NeedleShows {
     FLOAT64 angle_deg = 0.0;  // clockwise from straight up, [0, 360)
+    NeedleBitmap bitmap = NeedleBitmap::pointing_right;  // upright when it has no table
 
     bool operator==(const NeedleShows&) const = default;
 };
@@ -71,8 +73,8 @@ struct MovingImageShows {
 struct SpriteShows {
     FLOAT64 offset_x_px = 0.0;
     FLOAT64 offset_y_px = 0.0;
-    FLOAT64 rotation_rad = 0.0;  // value x scale: radians, clockwise
-    FLOAT64 angle_deg = 0.0;     // the same turn in degrees, [0, 360)
+    FLOAT64 rotation_deg = 0.0;  // value x scale: degrees, anticlockwise on the screen
+    FLOAT64 angle_deg = 0.0;     // the same turn as drawn: clockwise, [0, 360)
     FLOAT64 texture_scale_x = 1.0;
     FLOAT64 texture_scale_y = 1.0;
 
@@ -115,6 +117,9 @@ FLOAT64 moving_image_offset_px(FLOAT64 value, FLOAT64 min, FLOAT64 max, FLOAT64 
 
 inline FLOAT64 scaled_offset_px(FLOAT64 value, FLOAT64 scale) { return value * scale; }
 
-FLOAT64 sprite_angle_deg(FLOAT64 rotation_rad);
+// A sprite's rotation (value x scale) is in degrees and turns the texture anticlockwise
+// as seen: a gyro's disc or a bar under a scale of -1.0 then turns clockwise with a
+// needle given the same degrees. The clockwise angle it is drawn at, [0, 360).
+FLOAT64 sprite_angle_deg(FLOAT64 rotation_deg);
 
 }  // namespace panelhost

@@ -1,6 +1,7 @@
 // Needle angles from calibration tables. Angles are degrees clockwise from straight up.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "frame/gauge_records.h"
@@ -25,5 +26,17 @@ FLOAT64 swept_angle_deg(FLOAT64 shown_deg, FLOAT64 goal_deg, SINT32 max_degrees_
 
 // Into [0, 360).
 FLOAT64 normalized_angle_deg(FLOAT64 angle_deg);
+
+// How a needle's bitmap is drawn. A needle with a calibration table is drawn pointing
+// right, towards its table's points, so that one bitmap serves any dial; one without a
+// table is a card, bug or knob drawn upright as it stands at 0, for a callback that turns
+// it by degrees.
+enum class NeedleBitmap { pointing_right, upright };
+
+NeedleBitmap needle_bitmap(std::size_t table_rows);
+
+// The clockwise turn about its pivot that shows the bitmap at `angle_deg`: the angle less
+// 90 degrees for a bitmap pointing right, the angle itself for an upright one.
+FLOAT64 needle_bitmap_turn_deg(NeedleBitmap bitmap, FLOAT64 angle_deg);
 
 }  // namespace panelhost

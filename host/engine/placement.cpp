@@ -298,7 +298,7 @@ void Placement::show_element(std::size_t index, const AxisValues& values) {
             state.needle_deg = swept_angle_deg(state.needle_deg, goal_deg, needle.max_degrees_per_tick);
             needle.host_goal_degrees = normalized_angle_deg(goal_deg);
             needle.host_degrees = normalized_angle_deg(state.needle_deg);
-            display.shows = NeedleShows{needle.host_degrees};
+            display.shows = NeedleShows{needle.host_degrees, needle_bitmap(state.calibration.size())};
             break;
         }
         case ELEMENT_KIND_STRING: {
@@ -340,12 +340,12 @@ void Placement::show_element(std::size_t index, const AxisValues& values) {
         }
         case ELEMENT_KIND_SPRITE: {
             const auto& sprite = state.as<ELEMENT_SPRITE>();
-            const FLOAT64 rotation_rad = values[2] * sprite.scale_rotation;
+            const FLOAT64 rotation_deg = values[2] * sprite.scale_rotation;
             display.shows = SpriteShows{
                 .offset_x_px = scaled_offset_px(values[0], sprite.scale_x),
                 .offset_y_px = scaled_offset_px(values[1], sprite.scale_y),
-                .rotation_rad = rotation_rad,
-                .angle_deg = sprite_angle_deg(rotation_rad),
+                .rotation_deg = rotation_deg,
+                .angle_deg = sprite_angle_deg(rotation_deg),
                 .texture_scale_x = sprite.texture_scale_x,
                 .texture_scale_y = sprite.texture_scale_y,
             };

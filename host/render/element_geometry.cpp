@@ -39,7 +39,7 @@ cairo_matrix_t image_matrix(const ElementDisplay& element, Size image) {
         case ELEMENT_KIND_NEEDLE: {
             const auto& needle = std::get<NeedleShows>(element.shows);
             cairo_matrix_init_translate(&matrix, centre(at.x), centre(at.y));
-            cairo_matrix_rotate(&matrix, radians(needle.angle_deg - 90.0));
+            cairo_matrix_rotate(&matrix, radians(needle_bitmap_turn_deg(needle.bitmap, needle.angle_deg)));
             cairo_matrix_translate(&matrix, -centre(element.reference.x), -centre(element.reference.y));
             break;
         }

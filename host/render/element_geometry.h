@@ -32,11 +32,12 @@ std::optional<UINT32> image_bitmap(const ElementDisplay& element);
 // A moving image's or sprite's mask: the bitmap after its image.
 std::optional<UINT32> mask_bitmap(const ElementDisplay& element);
 
-// Bitmap pixels to background pixels. A needle's bitmap points right, so it turns by
-// its angle less 90 degrees, clockwise, about its reference point put on its position.
-// A sprite's texture has its centre on the reference point (a point of the background)
-// moved by the offset along the texture's own axes, is scaled by the texture scale
-// and turns clockwise by its angle about that point.
+// Bitmap pixels to background pixels. A needle turns clockwise about its reference point
+// put on its position, by the turn its bitmap needs (needle_bitmap_turn_deg: pointing
+// right with a table, upright without). A sprite's texture has its centre on the
+// reference point (a point of the background) moved by the offset along the texture's
+// own axes, is scaled by the texture scale and turns clockwise by its drawn angle about
+// that point.
 cairo_matrix_t image_matrix(const ElementDisplay& element, Size image);
 
 // The part of the background the element may change: its image's bounds, or for a

@@ -1,6 +1,7 @@
 // Bitmap and WAVE ids of the instrument module; Navrel_Instruments.rc gives each its
 // file. Bitmaps are 8-bit palette images, 1430 a 4-bit one; overlays, needles, lamps
 // and moving parts are drawn on black.
+// file. Bitmaps are 8-bit palette images unless noted; overlays, needles and lamps are drawn on black.
 #pragma once
 
 enum : unsigned {
@@ -18,6 +19,15 @@ enum : unsigned {
     BITMAP_VERTICAL_SPEED_FACE = 340,           // 306 x 309, 0 at 9 o'clock, climb above, descent below
     BITMAP_VERTICAL_SPEED_NEEDLE = 350,         // 138 x 21, pivot at (35, 10)
     BITMAP_VERTICAL_SPEED_BEZEL = 360,          // 306 x 309, black centre
+    // "Attitude Indicator"
+    BITMAP_ATTITUDE_CASE = 410,                 // 186 x 177, black centre
+    BITMAP_ATTITUDE_BANK_DISC = 420,            // 186 x 177 sprite
+    BITMAP_ATTITUDE_BANK_DISC_MASK = 421,       // 165 x 123
+    BITMAP_ATTITUDE_PITCH_DISC = 430,           // 134 x 134 sprite
+    BITMAP_ATTITUDE_PITCH_DISC_MASK = 431,      // 129 x 97, aircraft symbol
+    BITMAP_ATTITUDE_COMMAND_BARS = 440,         // 186 x 177 sprite
+    BITMAP_ATTITUDE_COMMAND_BARS_MASK = 441,    // 165 x 123
+    BITMAP_ATTITUDE_BANK_POINTER = 450,         // 16 x 32
     // "Tachometer"; each drum strip n has its window n + 1
     BITMAP_TACHOMETER_FACE = 460,               // 143 x 143, scale and the hour meter's window
     BITMAP_TACHOMETER_NEEDLE = 470,             // 66 x 13, pivot at (7, 7)
@@ -45,6 +55,17 @@ enum : unsigned {
     BITMAP_MIXTURE_KNOB = 1110,                 // 54 x 59, red
     BITMAP_PROPELLER_KNOB = 1120,               // 56 x 56, black
     BITMAP_THROTTLE_KNOB = 1130,                // 55 x 57
+    // "Turn Coordinator"
+    BITMAP_TURN_FACE = 1170,                    // 158 x 158, flag painted in its window
+    BITMAP_TURN_AIRCRAFT = 1180,                // 25 x 94, pivot at the fuselage
+    BITMAP_TURN_BALL = 1190,                    // 16 x 20
+    BITMAP_TURN_TUBE_LINES = 1200,              // 158 x 158
+    BITMAP_TURN_FLAG_COVER = 1210,              // 15 x 17
+    BITMAP_TURN_BEZEL = 1220,                   // 158 x 158, black centre
+    // "Whiskey Compass"
+    BITMAP_COMPASS_CASE = 1230,                 // 77 x 44
+    BITMAP_COMPASS_CARD = 1240,                 // 492 x 40, headings falling to the right
+    BITMAP_COMPASS_CARD_MASK = 1241,            // 77 x 44, lubber line
     // "Altimeter"
     BITMAP_ALTIMETER_FACE = 1250,               // 158 x 158, figures 0 to 9, the drum's window
     BITMAP_ALTIMETER_SETTING_DRUM = 1260,       // 22 x 431, 28.1 to 31.5 top to bottom
@@ -91,6 +112,20 @@ enum : unsigned {
     BITMAP_FUEL_SELECTOR_RIGHT = 2112,          // 220 x 90, handle frame 2
     // "Registration"
     BITMAP_REGISTRATION_PLACARD = 2200,         // 150 x 25, all black
+    // "HSI"
+    BITMAP_HSI_CASE = 210,                      // 186 x 177, glide-slope scales, black centre
+    BITMAP_HSI_CARD = 220,                      // 134 x 134, pivot in its centre
+    BITMAP_HSI_TO_FROM = 230,                   // 24 x 13
+    BITMAP_HSI_HEADING_BUG = 240,               // 19 x 15, pivot below the bitmap
+    BITMAP_HSI_COURSE_POINTER = 250,            // 98 x 110
+    BITMAP_HSI_DEVIATION_BAR = 260,             // 99 x 113 sprite
+    BITMAP_HSI_DEVIATION_BAR_MASK = 261,        // 186 x 177, lubber line and aircraft
+    BITMAP_HSI_GLIDESLOPE_RIGHT = 270,          // 6 x 11
+    BITMAP_HSI_GLIDESLOPE_LEFT = 280,           // 6 x 11
+    BITMAP_HSI_NAV_FLAG = 290,                  // 37 x 19
+    BITMAP_HSI_HEADING_KNOB = 300,              // 30 x 30
+    BITMAP_HSI_COURSE_KNOB = 310,               // 30 x 30
+    BITMAP_HSI_HDG_FLAG = 320,                  // 37 x 19, 24-bit colour
 };
 
 // The radio altimeter's callouts, one WAVE resource a height.

@@ -62,7 +62,7 @@ constexpr double STRIP_TRAVEL_PX = 225.0 - 24.0;
 struct Correction {
     const char* label;
     double value;  // token 62
-    double ring_rad;
+    double ring_deg;
     double strip_offset_px;
 };
 
@@ -89,7 +89,7 @@ TEST_P(AirspeedCorrection, TurnsTheRingAndSlidesTheStripTogether) {
         report(),
     });
     const Json& ring = element(results.back(), "asi", "1.1").at("shows");
-    EXPECT_DOUBLE_EQ(ring.at("rotation_rad").get<double>(), c.ring_rad);
+    EXPECT_DOUBLE_EQ(ring.at("rotation_deg").get<double>(), c.ring_deg);
     EXPECT_EQ(ring.at("offset"), Json({0.0, 0.0})) << "the ring turns in place";
     const Json& strip = element(results.back(), "asi", "1.1.1").at("shows");
     EXPECT_NEAR(strip.at("offset").at(0).get<double>(), c.strip_offset_px, 1e-9);

@@ -11,6 +11,11 @@ std::string mouse(const std::string& id, const std::string& action, int x, int y
     return Json{{"command", "mouse"}, {"id", id}, {"action", action}, {"at", {x, y}}}.dump();
 }
 
+Json reading(const std::string& gauge, const std::map<int, double>& tokens) {
+    const std::vector<Json> results = run({load_instruments(), place("g", gauge), set_tokens(tokens), update(), report()});
+    return results.empty() ? Json::object() : results.back();
+}
+
 std::vector<int> started(const Json& report) {
     std::vector<int> resources;
     for (const Json& sound : report.at("sounds")) resources.push_back(sound.at("resource").get<int>());

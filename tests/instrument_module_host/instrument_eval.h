@@ -1,6 +1,7 @@
 // Navrel_Instruments driven through panelhost eval scripts.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ std::vector<double> start_times(const Json& report, int resource);
 
 // How far apart two directions are, the short way round.
 double angle_apart_deg(double a_deg, double b_deg);
+// The report after one update of `gauge`, placed alone as "g", at these token values.
+Json reading(const std::string& gauge, const std::map<int, double>& tokens);
 
 // The text a string element shows.
 std::string text(const Json& report, const std::string& id, const std::string& row);

@@ -13,7 +13,7 @@ namespace {
 using namespace module_eval;
 
 const Json lamp_icon = {{"switch_type", 0}, {"scale", 1.0}, {"offset", 0}, {"frames", 2}};
-const Json lever_icon = {{"switch_type", 0}, {"scale", 1.0}, {"offset", 0}, {"frames", 1}};
+const Json one_frame_icon = {{"switch_type", 0}, {"scale", 1.0}, {"offset", 0}, {"frames", 1}};
 
 Json quartz_line(int width, int height, int chars, unsigned text, unsigned background, Json highlights) {
     return {{"size", {width, height}}, {"text_color", text},  {"background_color", background},
@@ -72,6 +72,28 @@ const Json true_airspeed_ring = {{"x", scaled_axis(0, 0.0)}, {"y", scaled_axis(0
                                  {"rotation", scaled_axis(62, 2.0)}, {"texture_scale", {1.0, 1.0}}};
 const Json altitude_strip = {{"x", range_axis(62, 0.0, 90.0, false)}, {"y", range_axis(0, 0.0, 0.0, false)}};
 const Json setting_drum = {{"x", range_axis(0, 0.0, 0.0, false)}, {"y", range_axis(76, 28.1, 31.5, true)}};
+// An axis of a slider or sprite, and of a moving image, with its callback's name or "none".
+Json scaled(int token, double scale, const char* callback = "none") {
+    return {{"token", token}, {"scale", scale}, {"callback", std::string(callback) != "none"}};
+}
+Json ranged(int token, double min, double max) {
+    return {{"token", token}, {"min", min}, {"max", max}, {"callback", false}};
+}
+Json sprite(Json x, Json y, Json rotation, double texture_x, double texture_y) {
+    return {{"x", x}, {"y", y}, {"rotation", rotation}, {"texture_scale", {texture_x, texture_y}}};
+}
+Json slider(Json x, Json y) { return {{"x", x}, {"y", y}}; }
+
+const Json bank_disc = sprite(scaled(0, 0.0), scaled(0, 1.0), scaled(80, -1.0), 1.0, 1.0);
+const Json pitch_disc = sprite(scaled(0, 0.0), scaled(78, 1.5, "attitude_pitch_limit"), scaled(80, -1.0),
+                               1.10000002384185791015625, 0.926771640777587890625);
+const Json command_bars = sprite(scaled(792, 0.0), scaled(793, 1.0, "attitude_bars_pitch"),
+                                 scaled(794, -1.0, "attitude_bars_bank"), 1.0, 1.0);
+const Json turn_ball = slider(scaled(69, 0.234375), scaled(69, -0.00018310546875, "turn_ball_lift"));
+const Json deviation_bar = sprite(scaled(849, -36.0), scaled(0, 1.0), scaled(854, -1.0, "hsi_deviation_bar_angle"),
+                                  1.0, 1.0);
+const Json glideslope = slider(scaled(852, 1.0), scaled(850, 34.0, "hsi_glideslope_value"));
+const Json compass_card = {{"x", ranged(83, 360.0, 0.0)}, {"y", ranged(0, 360.0, 360.0)}};
 
 // clang-format off
 const ElementRow radio_alt[] = {
@@ -83,7 +105,7 @@ const ElementRow radio_alt[] = {
 };
 const ElementRow radio_alt_switch[] = {
     {"1",   "static", 190, {0, 0}, blank, "",  "none", 0x3, "",                            0, 0x0},
-    {"1.1", "icon",   200, {0, 0}, blank, "0", "none", 0x3, "radio_alt_switch_icon_value", 0, 0x0, &lever_icon},
+    {"1.1", "icon",   200, {0, 0}, blank, "0", "none", 0x3, "radio_alt_switch_icon_value", 0, 0x0, &one_frame_icon},
 };
 const ElementRow vertical_speed[] = {
     {"1",     "static", 340, {0, 0},     blank,    "",   "none",    0x8003, "",     0, 0x0},
@@ -178,6 +200,40 @@ const ElementRow fuel_quantity[] = {
 const ElementRow registration[] = {
     {"1",   "static", 2200,      {0, 0}, blank, "",        "none", 0x3, "",                  0, 0x0},
     {"1.1", "string", no_bitmap, {0, 0}, blank, "0, 0, 0", "none", 0x3, "registration_text", 0, 0x0, &placard},
+};
+
+const ElementRow attitude[] = {
+    {"1",         "static", 410, {0, 0},   blank,    "", "none",          0x3,    "", 0, 0x0},
+    {"1.1",       "sprite", 420, {11, 12}, {93, 94}, "", "8:0, 2:0, 4:0", 0x4083, "", 0, 0x0, &bank_disc},
+    {"1.1.1",     "sprite", 430, {30, 35}, {93, 94}, "", "8:0, 2:0, 4:0", 0x4083, "", 0, 0x0, &pitch_disc},
+    {"1.1.1.1",   "sprite", 440, {11, 12}, {93, 94}, "", "8:0, 2:0, 4:0", 0x4083, "", 0, 0x0, &command_bars},
+    {"1.1.1.1.1", "static", 450, {86, 24}, blank,    "", "none",          0x4003, "", 0, 0x0},
+};
+const ElementRow turn_coordinator[] = {
+    {"1",           "static", 1170, {0, 0},    blank,   "",    "none",       0x4003, "",                      0, 0x0},
+    {"1.1",         "slider", 1190, {71, 100}, blank,   "",    "none",       0x4083, "",                      0, 0x0, &turn_ball},
+    {"1.1.1",       "static", 1200, {0, 0},    blank,   "",    "none",       0x3,    "",                      0, 0x0},
+    {"1.1.1.1",     "icon",   1210, {107, 78}, blank,   "753", "none",       0x4003, "turn_flag_cover_value", 0, 0x0, &one_frame_icon},
+    {"1.1.1.1.1",   "needle", 1180, {79, 76},  {8, 47}, "70",  "18:1, 20:2", 0x4083, "turn_rate_value",       0, 0x0},
+    {"1.1.1.1.1.1", "static", 1220, {0, 0},    blank,   "",    "none",       0x3,    "",                      0, 0x0},
+};
+const ElementRow whiskey_compass[] = {
+    {"1",   "static", 1230, {0, 0}, blank, "", "none", 0x3,    "", 0, 0x0},
+    {"1.1", "moving", 1240, {0, 0}, blank, "", "12:0", 0x4083, "", 0, 0x0, &compass_card},
+};
+const ElementRow hsi[] = {
+    {"1",                       "static", 210, {0, 0},     blank,    "",    "none",                   0x3,    "",                     0, 0x0},
+    {"1.1",                     "needle", 220, {93, 90},   {67, 67}, "84",  "20:1, 11:1",             0x4083, "hsi_card_angle",       0, 0x0},
+    {"1.1.1",                   "needle", 240, {93, 90},   {10, 66}, "855", "20:1, 11:1",             0x4083, "hsi_heading_relative", 0, 0x0},
+    {"1.1.1.1",                 "needle", 250, {93, 90},   {50, 58}, "854", "20:1, 21:2, 11:1, 14:2", 0x4083, "hsi_heading_relative", 0, 0x0},
+    {"1.1.1.1.1",               "needle", 230, {93, 90},   {12, 21}, "853", "20:1, 21:2, 11:1, 14:2", 0x4083, "hsi_to_from_angle",    0, 0x0},
+    {"1.1.1.1.1.1",             "sprite", 260, {0, 0},     {93, 90}, "",    "20:1, 21:2, 11:1, 14:2", 0x4083, "",                     0, 0x0, &deviation_bar},
+    {"1.1.1.1.1.1.1",           "icon",   290, {47, 29},   blank,    "851", "none",                   0x4003, "hsi_nav_flag_value",   0, 0x0, &one_frame_icon},
+    {"1.1.1.1.1.1.1.1",         "icon",   320, {102, 29},  blank,    "282", "none",                   0x4003, "hsi_hdg_flag_value",   0, 0x0, &one_frame_icon},
+    {"1.1.1.1.1.1.1.1.1",       "slider", 280, {17, 85},   blank,    "",    "21:3, 14:3",             0x4083, "",                     0, 0x0, &glideslope},
+    {"1.1.1.1.1.1.1.1.1.1",     "slider", 270, {163, 85},  blank,    "",    "21:3, 14:3",             0x4083, "",                     0, 0x0, &glideslope},
+    {"1.1.1.1.1.1.1.1.1.1.1",   "needle", 310, {21, 145},  {15, 15}, "45",  "none",                   0x83,   "none",                 0, 0x0},
+    {"1.1.1.1.1.1.1.1.1.1.1.1", "needle", 300, {165, 145}, {15, 15}, "855", "none",                   0x83,   "none",                 0, 0x2},
 };
 
 const MouseRow radio_alt_mouse[] = {
@@ -335,6 +391,38 @@ const MouseRow fuel_quantity_mouse[] = {
     {end_of_parent, {0, 0, 0, 0},      -1, 0x0,    0x0, 0, "none"},
     {end_of_list,   {0, 0, 0, 0},      -1, 0x0,    0x0, 0, "none"},
 };
+const MouseRow attitude_mouse[] = {
+    {parent,        {0, 0, 0, 0}, -1, 0xAB0D, 0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
+    {end_of_list,   {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
+};
+const MouseRow turn_coordinator_mouse[] = {
+    {parent,        {0, 0, 0, 0},     -1, 0x0,    0x0, 0, "none"},
+    {parent,        {0, 0, 158, 109}, -1, 0xAB71, 0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0, 0, "none"},
+    {parent,        {0, 49, 158, 49}, -1, 0xAB61, 0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0},     -1, 0x0,    0x0, 0, "none"},
+    {end_of_list,   {0, 0, 0, 0},     -1, 0x0,    0x0, 0, "none"},
+};
+const MouseRow whiskey_compass_mouse[] = {
+    {parent,        {0, 0, 0, 0}, -1, 0xAB77, 0x0, 0, "none"},
+    {end_of_parent, {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
+    {end_of_list,   {0, 0, 0, 0}, -1, 0x0,    0x0, 0, "none"},
+};
+const MouseRow hsi_mouse[] = {
+    {parent,        {0, 0, 0, 0},       -1, 0xAB36, 0x0,        0,     "none"},
+    {parent,        {150, 130, 30, 30}, -1, 0xAB33, 0x0,        0,     "none"},
+    {child,         {0, 0, 15, 30},      2, 0x0,    0x20200000, 65880, "none"},
+    {child,         {15, 0, 15, 30},     1, 0x0,    0x20200000, 65879, "none"},
+    {end_of_parent, {0, 0, 0, 0},       -1, 0x0,    0x0,        0,     "none"},
+    {parent,        {6, 130, 30, 30},   -1, 0xAB38, 0x0,        0,     "none"},
+    {child,         {0, 0, 15, 30},      2, 0x0,    0x20200000, 65662, "none"},
+    {child,         {15, 0, 15, 30},     1, 0x0,    0x20200000, 65663, "none"},
+    {end_of_parent, {0, 0, 0, 0},       -1, 0x0,    0x0,        0,     "none"},
+    {end_of_parent, {0, 0, 0, 0},       -1, 0x0,    0x0,        0,     "none"},
+    {end_of_list,   {0, 0, 0, 0},       -1, 0x0,    0x0,        0,     "none"},
+};
 const MouseRow registration_mouse[] = {
     {parent,        {0, 0, 0, 0}, -1, 0x0, 0x0, 0, "none"},
     {end_of_parent, {0, 0, 0, 0}, -1, 0x0, 0x0, 0, "none"},
@@ -346,21 +434,25 @@ const GaugeCase instrument_gauges[] = {
     {0,  "Radio_Alt",          700,  90, "radio_alt_gauge_callback",    radio_alt,        {}, radio_alt_mouse},
     {1,  "Radio_Alt_Switch",   700,  30, "none",                        radio_alt_switch, {}, radio_alt_switch_mouse},
     {2,  "Vertical_Speed",     700, 100, "none",                        vertical_speed,   {}, vertical_speed_mouse},
-    {3,  "Tachometer",         700, 100, "none",                        tachometer,       {}, tachometer_mouse},
-    {4,  "Airspeed",           700, 100, "none",                        airspeed,         {}, airspeed_mouse},
-    {5,  "Flaps",              700,  33, "none",                        flaps,            {}, flaps_mouse},
-    {6,  "Thrust_Controls",    700, 123, "thrust_gauge_callback",       thrust_controls,  {}, thrust_controls_mouse},
-    {7,  "Altimeter",          700, 100, "none",                        altimeter,        {}, altimeter_mouse},
-    {8,  "Clock",              700, 100, "none",                        clock,            {}, clock_mouse},
-    {9,  "Timer",              700, 100, "timer_gauge_callback",        timer,            {}, timer_mouse},
-    {10, "OAT_Indicator",      700, 100, "none",                        oat_indicator,    {}, oat_indicator_mouse},
-    {11, "Landing_Gear",       700, 100, "none",                        landing_gear,     {}, landing_gear_mouse},
-    {12, "Rudder_Trim",        700, 100, "none",                        rudder_trim,      {}, rudder_trim_mouse},
-    {13, "Vertical_Trim",      700, 100, "none",                        vertical_trim,    {}, vertical_trim_mouse},
-    {14, "Cowl_Flaps",         700, 100, "none",                        cowl_flaps,       {}, cowl_flaps_mouse},
-    {15, "Fuel_Quantity",      700, 100, "none",                        fuel_quantity,    {}, fuel_quantity_mouse},
-    {16, "Fuel Selector",      700, 100, "none",                        fuel_selector,    {}, fuel_selector_mouse},
-    {17, "Registration",       700, 150, "registration_gauge_callback", registration,     {}, registration_mouse},
+    {3,  "Attitude Indicator", 700, 100, "none",                      attitude,         {}, attitude_mouse},
+    {4,  "Tachometer",         700, 100, "none",                        tachometer,       {}, tachometer_mouse},
+    {5,  "Airspeed",           700, 100, "none",                        airspeed,         {}, airspeed_mouse},
+    {6,  "Flaps",              700,  33, "none",                        flaps,            {}, flaps_mouse},
+    {7,  "Thrust_Controls",    700, 123, "thrust_gauge_callback",       thrust_controls,  {}, thrust_controls_mouse},
+    {8,  "Turn Coordinator",   700, 100, "none",                        turn_coordinator, {}, turn_coordinator_mouse},
+    {9,  "Whiskey Compass",    700, 100, "none",                        whiskey_compass,  {}, whiskey_compass_mouse},
+    {10, "Altimeter",          700, 100, "none",                        altimeter,        {}, altimeter_mouse},
+    {11, "Clock",              700, 100, "none",                        clock,            {}, clock_mouse},
+    {12, "Timer",              700, 100, "timer_gauge_callback",        timer,            {}, timer_mouse},
+    {13, "OAT_Indicator",      700, 100, "none",                        oat_indicator,    {}, oat_indicator_mouse},
+    {14, "Landing_Gear",       700, 100, "none",                        landing_gear,     {}, landing_gear_mouse},
+    {15, "Rudder_Trim",        700, 100, "none",                        rudder_trim,      {}, rudder_trim_mouse},
+    {16, "Vertical_Trim",      700, 100, "none",                        vertical_trim,    {}, vertical_trim_mouse},
+    {17, "Cowl_Flaps",         700, 100, "none",                        cowl_flaps,       {}, cowl_flaps_mouse},
+    {18, "Fuel_Quantity",      700, 100, "none",                        fuel_quantity,    {}, fuel_quantity_mouse},
+    {19, "Fuel Selector",      700, 100, "none",                        fuel_selector,    {}, fuel_selector_mouse},
+    {20, "Registration",       700, 150, "registration_gauge_callback", registration,     {}, registration_mouse},
+    {21, "HSI",                700,  90, "none",                        hsi,              {}, hsi_mouse},
 };
 
 // Point -> height in metres: each is the dial's feet divided by 3.28084.
@@ -415,6 +507,8 @@ const TableRow needle_tables[] = {
     {"oat",                      "OAT_Indicator",  1, oat_table},
     {"left_fuel",                "Fuel_Quantity",  1, left_fuel_table},
     {"right_fuel",               "Fuel_Quantity",  2, right_fuel_table},
+    // The doubled ends stop the aircraft symbol on the L and R marks.
+    {"turn_rate",                "Turn Coordinator", 4, {{46, 43, -5.0}, {46, 43, -4.5}, {112, 43, 4.5}, {112, 43, 5.0}}},
 };
 
 struct BitmapRow {
@@ -425,11 +519,16 @@ struct BitmapRow {
 };
 const BitmapRow bitmaps[] = {
     {10, 302, 302}, {20, 112, 25}, {30, 132, 21}, {40, 34, 34}, {41, 34, 34}, {50, 302, 302},
-    {190, 30, 36}, {200, 30, 36}, {340, 306, 309}, {350, 138, 21}, {360, 306, 309}, {460, 143, 143},
-    {470, 66, 13}, {480, 143, 143}, {490, 8, 132}, {491, 8, 12}, {1000, 8, 132}, {1001, 8, 12},
-    {1010, 8, 132}, {1011, 8, 12}, {1020, 158, 158}, {1030, 70, 13}, {1040, 158, 158}, {1050, 158, 158},
-    {1051, 158, 158}, {1060, 225, 17}, {1061, 24, 15}, {1070, 52, 75}, {1080, 24, 9}, {1090, 8, 14},
-    {1100, 201, 82}, {1110, 54, 59}, {1120, 56, 56}, {1130, 55, 57}, {1250, 158, 158}, {1260, 22, 431},
+    {190, 30, 36}, {200, 30, 36}, {210, 186, 177}, {220, 134, 134}, {230, 24, 13}, {240, 19, 15},
+    {250, 98, 110}, {260, 99, 113}, {261, 186, 177}, {270, 6, 11}, {280, 6, 11}, {290, 37, 19},
+    {300, 30, 30}, {310, 30, 30}, {320, 37, 19, 24}, {340, 306, 309}, {350, 138, 21}, {360, 306, 309},
+    {410, 186, 177}, {420, 186, 177}, {421, 165, 123}, {430, 134, 134}, {431, 129, 97}, {440, 186, 177},
+    {441, 165, 123}, {450, 16, 32}, {460, 143, 143}, {470, 66, 13}, {480, 143, 143}, {490, 8, 132},
+    {491, 8, 12}, {1000, 8, 132}, {1001, 8, 12}, {1010, 8, 132}, {1011, 8, 12}, {1020, 158, 158},
+    {1030, 70, 13}, {1040, 158, 158}, {1050, 158, 158}, {1051, 158, 158}, {1060, 225, 17}, {1061, 24, 15},
+    {1070, 52, 75}, {1080, 24, 9}, {1090, 8, 14}, {1100, 201, 82}, {1110, 54, 59}, {1120, 56, 56},
+    {1130, 55, 57}, {1170, 158, 158}, {1180, 25, 94}, {1190, 16, 20}, {1200, 158, 158}, {1210, 15, 17},
+    {1220, 158, 158}, {1230, 77, 44}, {1240, 492, 40}, {1241, 77, 44}, {1250, 158, 158}, {1260, 22, 431},
     {1261, 20, 20}, {1270, 91, 11}, {1280, 52, 17}, {1290, 69, 15}, {1300, 158, 158}, {1310, 27, 27},
     {1320, 88, 88}, {1330, 98, 98}, {1340, 250, 250}, {1350, 140, 30}, {1360, 250, 250}, {1370, 108, 135},
     {1380, 33, 110}, {1381, 33, 110}, {1390, 28, 28}, {1400, 28, 28}, {1410, 250, 85}, {1420, 250, 85},
@@ -492,9 +591,11 @@ TEST_F(InstrumentRecords, RadioAltimeterStartsWithAnEmptyParameterText) {
     EXPECT_EQ(module().at("gauges").at(0).at("parameters"), "");
 }
 
-TEST_F(InstrumentRecords, BitmapsArePalettesOfTheirSizesAndDepths) {
+TEST_F(InstrumentRecords, BitmapsHaveTheirSizesAndDepths) {
     Json expected = Json::array();
-    for (const BitmapRow& b : bitmaps) expected.push_back({{"id", b.id}, {"width", b.width}, {"height", b.height}, {"bits", b.bits}});
+    for (const BitmapRow& b : bitmaps) {
+        expected.push_back({{"id", b.id}, {"width", b.width}, {"height", b.height}, {"bits", b.bits}});
+    }
     EXPECT_EQ(module().at("bitmaps"), expected);
 }
 

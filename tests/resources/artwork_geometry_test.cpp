@@ -19,6 +19,7 @@
 #include "engine_module/suction.h"
 #include "engine_module/temperatures.h"
 #include "engine_module/tit_egt.h"
+#include "instrument_module/attitude.h"
 #include "instrument_module/clock_timer.h"
 #include "instrument_module/engine_fuel_indicators.h"
 #include "instrument_module/radio_alt.h"
@@ -26,6 +27,9 @@
 #include "instrument_module/airspeed.h"
 #include "instrument_module/altimeter.h"
 #include "instrument_module/vertical_speed.h"
+#include "instrument_module/heading.h"
+#include "instrument_module/radio_alt.h"
+#include "instrument_module/turn_coordinator.h"
 
 namespace {
 
@@ -543,6 +547,71 @@ TEST(ArtworkGeometry, NoLegendLiesUnderANeedleAtItsUsualReadings) {
             }
         }
         EXPECT_EQ(lettered, 0) << "samples on lettering under the needle";
+    }
+}
+
+// A mask is a window: black, so the moving image shows, wherever the pilot must see it,
+// with only its own fixed marks drawn. Each mask is probed where its image must show and
+// on each mark it carries.
+struct MaskPoint {
+    PIXPOINT at;  // in the mask's own pixels
+    bool window;  // true: see-through; false: a mark drawn over the image
+    const char* what;
+};
+
+struct MaskCase {
+    const char* file;
+    double most_drawn;  // the largest share of its pixels that may be drawn
+    std::vector<MaskPoint> points;
+};
+
+PIXPOINT in_window(PIXPOINT gauge_pixel, PIXPOINT window) { return {gauge_pixel.x - window.x, gauge_pixel.y - window.y}; }
+
+const MaskCase MASKS[] = {
+    {"instrument/attitude_bank_disc_mask.bmp", 0.0, {{{82, 61}, true, "middle"}}},
+    {"instrument/attitude_command_bars_mask.bmp", 0.0, {{{82, 61}, true, "middle"}}},
+    {"instrument/attitude_pitch_disc_mask.bmp", 0.2,
+     {{in_window({ATTITUDE_PIVOT.x, ATTITUDE_PIVOT.y - 25}, ATTITUDE_PITCH_WINDOW), true, "sky above the symbol"},
+      {in_window({ATTITUDE_PIVOT.x - 30, ATTITUDE_PIVOT.y + 12}, ATTITUDE_PITCH_WINDOW), true, "below a wing"},
+      {in_window({ATTITUDE_PIVOT.x - 20, ATTITUDE_PIVOT.y}, ATTITUDE_PITCH_WINDOW), false, "left wing"},
+      {in_window({ATTITUDE_PIVOT.x + 20, ATTITUDE_PIVOT.y}, ATTITUDE_PITCH_WINDOW), false, "right wing"},
+      {in_window(ATTITUDE_PIVOT, ATTITUDE_PITCH_WINDOW), false, "the symbol's dot on the pivot"}}},
+    {"instrument/hsi_deviation_bar_mask.bmp", 0.05,
+     {{HSI_CARD_PIVOT, false, "aircraft on the pivot"},
+      {{HSI_CARD_PIVOT.x, 20}, false, "lubber line"},
+      {{HSI_CARD_PIVOT.x + 18, HSI_CARD_PIVOT.y + 18}, true, "inside the ring, where the bar moves"},
+      {{HSI_CARD_PIVOT.x + 55, HSI_CARD_PIVOT.y}, true, "the card's figures"}}},
+    {"instrument/compass_card_mask.bmp", 0.05,
+     {{{38, 30}, false, "lubber line over the marks"},
+      {{38, 16}, true, "the figure under the lubber line"},
+      {{10, 16}, true, "the strip beside it"}}},
+};
+
+TEST(ArtworkGeometry, MasksAreWindowsWithOnlyTheirOwnMarks) {
+    for (const MaskCase& m : MASKS) {
+        SCOPED_TRACE(m.file);
+        const PaletteBitmap mask = read_palette_bmp(RESOURCES / m.file);
+        const auto drawn = std::ranges::count_if(mask.indices, [](std::uint8_t index) { return index != 0; });
+        EXPECT_LE(static_cast<double>(drawn), m.most_drawn * static_cast<double>(mask.indices.size())) << drawn;
+        for (const MaskPoint& p : m.points) {
+            SCOPED_TRACE(p.what);
+            EXPECT_EQ(mask.index_at(p.at.x, p.at.y) == 0, p.window);
+        }
+    }
+}
+
+// The tube is painted along the ball's track, whose lift the slider gives as token 69
+// squared times its negative y scale: the ball never leaves the glass.
+TEST(ArtworkGeometry, TurnCoordinatorTubeFollowsTheBall) {
+    const PaletteBitmap face = read_palette_bmp(RESOURCES / "instrument/turn_face.bmp");
+    for (double slip : {-128.0, -96.0, -64.0, 0.0, 64.0, 96.0, 128.0}) {
+        SCOPED_TRACE(slip);
+        const double x = TURN_BALL_POSITION.x + 8.0 + slip * TURN_BALL_PX_PER_UNIT;
+        const double y = TURN_BALL_POSITION.y + 10.0 + slip * slip * TURN_BALL_LIFT_PX_PER_UNIT2;
+        for (double dy : {-7.0, 0.0, 7.0}) {
+            const PaletteColour c = face.colour_at(static_cast<SINT32>(x), static_cast<SINT32>(y + dy));
+            EXPECT_GT(std::min({c.r, c.g, c.b}), 150) << "glass at " << x << ", " << y + dy;
+        }
     }
 }
 

@@ -39,14 +39,6 @@ TEST(ArtworkRegeneration, RedrawnBitmapsEqualTheCommittedOnes) {
             EXPECT_TRUE(file_bytes(out / module / name) == file_bytes(committed)) << "differs from the committed file";
         }
     }
-    // The instrument module's folder also holds stand-ins for gauges artgen does not draw
-    // yet; what it draws is held to the committed bytes all the same.
-    for (const std::string& name : bitmap_names(out / "instrument")) {
-        SCOPED_TRACE(name);
-        const std::filesystem::path committed = RESOURCES / "instrument" / name;
-        ASSERT_TRUE(std::filesystem::exists(committed)) << "drawn but not in resources/instrument";
-        EXPECT_TRUE(file_bytes(out / "instrument" / name) == file_bytes(committed)) << "differs from the committed file";
-    }
     std::filesystem::remove_all(out);
 }
 

@@ -2,6 +2,7 @@
 // gauges are laid out for, and the script names exactly the module's bitmaps.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -22,7 +23,7 @@ struct ExpectedBitmap {
     int width_px;
     int height_px;
     Drawn drawn;
-    int bits_per_pixel = 8;
+    int bits_per_pixel = 8;  // 24: true colour, no palette
 };
 
 struct Module {
@@ -150,9 +151,62 @@ const Module INSTRUMENT{"instrument",
                             {2110, 220, 90, Drawn::over_others}, // selector handle: both on
                             {2111, 220, 90, Drawn::over_others}, // left
                             {2112, 220, 90, Drawn::over_others}, // right
+                            {210, 186, 177, Drawn::background},  // HSI case, glide-slope scales
+                            {220, 134, 134, Drawn::over_others}, // HSI compass card
+                            {230, 24, 13, Drawn::over_others},   // TO/FROM pointer
+                            {240, 19, 15, Drawn::over_others},   // heading bug
+                            {250, 98, 110, Drawn::over_others},  // course pointer and dot scale
+                            {260, 99, 113, Drawn::over_others},  // deviation bar
+                            {261, 186, 177, Drawn::over_others}, // its mask: lubber line, ring, aircraft
+                            {270, 6, 11, Drawn::over_others},    // right glide-slope pointer
+                            {280, 6, 11, Drawn::over_others},    // left glide-slope pointer
+                            {290, 37, 19, Drawn::over_others},   // NAV flag
+                            {300, 30, 30, Drawn::over_others},   // heading knob
+                            {310, 30, 30, Drawn::over_others},   // course knob
+                            {320, 37, 19, Drawn::over_others, 24},  // HDG flag, the one true-colour image
+                            {410, 186, 177, Drawn::background},  // attitude case
+                            {420, 186, 177, Drawn::over_others}, // bank disc
+                            {421, 165, 123, Drawn::over_others}, // its mask, all window
+                            {430, 134, 134, Drawn::over_others}, // pitch disc
+                            {431, 129, 97, Drawn::over_others},  // its mask: aircraft symbol, band
+                            {440, 186, 177, Drawn::over_others}, // command bars
+                            {441, 165, 123, Drawn::over_others}, // their mask, all window
+                            {450, 16, 32, Drawn::over_others},   // bank pointer
+                            {1170, 158, 158, Drawn::background}, // turn coordinator face, painted flag
+                            {1180, 25, 94, Drawn::over_others},  // aircraft symbol
+                            {1190, 16, 20, Drawn::over_others},  // ball
+                            {1200, 158, 158, Drawn::over_others},// tube centre lines
+                            {1210, 15, 17, Drawn::over_others},  // flag cover
+                            {1220, 158, 158, Drawn::over_others},// bezel
+                            {1230, 77, 44, Drawn::background},   // compass case
+                            {1240, 492, 40, Drawn::over_others}, // compass card strip
+                            {1241, 77, 44, Drawn::over_others},  // its mask: lubber line
                         }};
 
 void PrintTo(const Module& module, std::ostream* os) { *os << module.folder; }
+
+// The header of an uncompressed 24-bit file: rows of three bytes a pixel, no palette.
+struct TrueColourHeader {
+    int width_px;
+    int height_px;
+    int bits_per_pixel;
+    std::uint32_t colours_used;
+    std::size_t file_bytes;
+};
+
+TrueColourHeader true_colour_header(const std::filesystem::path& path) {
+    const std::vector<std::uint8_t> bytes = file_bytes(path);
+    const auto u32 = [&bytes](std::size_t at) {
+        return static_cast<std::uint32_t>(bytes.at(at) | bytes.at(at + 1) << 8 | bytes.at(at + 2) << 16 |
+                                          bytes.at(at + 3) << 24);
+    };
+    EXPECT_EQ(bytes.at(0), 'B');
+    EXPECT_EQ(bytes.at(1), 'M');
+    EXPECT_EQ(u32(10), 54u) << "pixels follow the headers";
+    EXPECT_EQ(u32(30), 0u) << "uncompressed";
+    return {static_cast<int>(u32(18)), static_cast<int>(u32(22)), bytes.at(28) | bytes.at(29) << 8, u32(46),
+            bytes.size()};
+}
 
 std::map<unsigned, std::string> script_bitmaps(const Module& module) {
     std::ifstream script(RESOURCES / module.folder / module.script);
@@ -191,6 +245,15 @@ TEST_P(BitmapInventory, EveryBitmapIsAPaletteFileOfItsSizeAndDepth) {
         }
         const std::filesystem::path path = RESOURCES / module.folder / file->second;
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        if (expected.bits_per_pixel == 24) {
+            const TrueColourHeader header = true_colour_header(path);
+            EXPECT_EQ(header.width_px, expected.width_px);
+            EXPECT_EQ(header.height_px, expected.height_px);
+            EXPECT_EQ(header.bits_per_pixel, 24);
+            EXPECT_EQ(header.colours_used, 0u) << "no palette";
+            EXPECT_EQ(header.file_bytes, 54u + (expected.width_px * 3u + 3u) / 4u * 4u * expected.height_px);
+            continue;
+        }
         const PaletteBitmap bitmap = read_palette_bmp(path);
         EXPECT_EQ(bitmap.width_px, expected.width_px);
         EXPECT_EQ(bitmap.height_px, expected.height_px);

@@ -24,7 +24,8 @@ struct BitmapArt {
     // what it leaves undrawn becomes black, the see-through colour, and its soft edges are
     // blended with this drawing of what usually lies beneath.
     Drawing beneath;
-    int bits_per_pixel = PALETTE_BITS;  // 8, or 4 for a 16-colour bitmap
+    // 8: a 256-colour palette; 4: a 16-colour one; 24: the drawn colours as they are.
+    int bits_per_pixel = PALETTE_BITS;
 };
 
 struct ModuleArtwork {

@@ -74,8 +74,11 @@ void generate(const ModuleArtwork& module, const Options& options) {
     std::filesystem::create_directories(folder);
     BitmapSet drawn;
     for (const BitmapArt& art : module.bitmaps) {
-        const PaletteImage image = quantise(render(art), art.bits_per_pixel);
-        write_if_changed(folder / art.file_name, bmp_file_bytes(image));
+        const RgbImage colours = render(art);
+        // A 24-bit bitmap is written as drawn; its preview goes through the palette.
+        const bool true_colour = art.bits_per_pixel == 24;
+        const PaletteImage image = quantise(colours, true_colour ? PALETTE_BITS : art.bits_per_pixel);
+        write_if_changed(folder / art.file_name, true_colour ? bmp_file_bytes(colours) : bmp_file_bytes(image));
         drawn.emplace(art.id, image);
     }
     if (!options.preview) return;

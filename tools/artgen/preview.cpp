@@ -75,9 +75,10 @@ void write_gauge_png(const std::filesystem::path& file, const BitmapSet& bitmaps
         cairo_save(cr);
         cairo_translate(cr, layer.position.x + 0.5, layer.position.y + 0.5);
         if (layer.needle) {
-            // Needles are drawn pointing right, that is 90 degrees clockwise from up.
             const double angle_deg = Scale(layer.position, layer.needle->table).angle_deg(layer.needle->value);
-            cairo_rotate(cr, (angle_deg - 90.0) * std::numbers::pi / 180.0);
+            const double turn_deg = panelhost::needle_bitmap_turn_deg(
+                panelhost::needle_bitmap(layer.needle->table.size()), angle_deg);
+            cairo_rotate(cr, turn_deg * std::numbers::pi / 180.0);
             cairo_translate(cr, -layer.needle->reference.x - 0.5, -layer.needle->reference.y - 0.5);
         } else {
             cairo_translate(cr, -0.5, -0.5);

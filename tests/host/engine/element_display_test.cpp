@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -61,11 +60,27 @@ TEST(MovingImageOffset, RunsFromMinimumToMaximumEitherWay) {
     }
 }
 
-TEST(SpriteAngle, IsTheRotationInDegreesClockwise) {
-    EXPECT_DOUBLE_EQ(sprite_angle_deg(std::numbers::pi / 2), 90.0);
-    EXPECT_DOUBLE_EQ(sprite_angle_deg(-std::numbers::pi / 2), 270.0);
-    EXPECT_DOUBLE_EQ(sprite_angle_deg(0.0), 0.0);
+struct SpriteCase {
+    const char* label;
+    FLOAT64 rotation_deg;  // value x scale
+    FLOAT64 drawn_deg;     // clockwise
+};
+
+class SpriteAngle : public ::testing::TestWithParam<SpriteCase> {};
+
+TEST_P(SpriteAngle, IsTheRotationInDegreesAnticlockwise) {
+    const SpriteCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(sprite_angle_deg(c.rotation_deg), c.drawn_deg);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteAngle,
+                         ::testing::Values(SpriteCase{"none", 0.0, 0.0},
+                                           SpriteCase{"quarter_anticlockwise", 90.0, 270.0},
+                                           SpriteCase{"quarter_clockwise", -90.0, 90.0},
+                                           SpriteCase{"a_degree_is_not_a_radian", 1.0, 359.0},
+                                           SpriteCase{"past_a_turn", 405.0, 315.0},
+                                           SpriteCase{"past_a_turn_clockwise", -370.0, 10.0}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct ChangeCase {
     std::string field;

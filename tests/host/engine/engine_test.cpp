@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -106,6 +105,30 @@ TEST_F(EngineTest, APlacementStartsAtRestUntilItsFirstUpdate) {
     EXPECT_DOUBLE_EQ(shows<NeedleShows>("a", "1.1").angle_deg, 10.0);
 }
 
+struct NeedleBitmapCase {
+    const char* label;
+    const char* gauge;
+    const char* row;
+    NeedleBitmap bitmap;
+};
+
+class NeedleBitmaps : public EngineTest, public ::testing::WithParamInterface<NeedleBitmapCase> {};
+
+TEST_P(NeedleBitmaps, StandUprightOnlyWithoutATable) {
+    const NeedleBitmapCase& c = GetParam();
+    place(c.gauge, "g");
+    engine.tokens().set(100, 30);
+    engine.tokens().set(114, 30);
+    engine.update();
+    EXPECT_EQ(shows<NeedleShows>("g", c.row).bitmap, c.bitmap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NeedleBitmaps,
+                         ::testing::Values(NeedleBitmapCase{"no_table_upright", "Sharing", "1.1", NeedleBitmap::upright},
+                                           NeedleBitmapCase{"two_rows_pointing_right", "Elements", "1.6",
+                                                            NeedleBitmap::pointing_right}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(EngineTest, MovingImagesRunAcrossTheirRangeEitherWay) {
     place("Elements", "e");
     struct Case {
@@ -139,15 +162,15 @@ TEST_F(EngineTest, IconsHideAtMinusOneAndHoldTheLastFrame) {
 TEST_F(EngineTest, SlidersAndSpritesScaleTheirValuesAndCallbacksReplaceThem) {
     place("Elements", "e");
     engine.tokens().set(112, 4);
-    engine.tokens().set(113, std::numbers::pi / 2);
+    engine.tokens().set(113, 90);
     engine.update();
     const auto& slider = shows<SliderShows>("e", "1.4");
     EXPECT_DOUBLE_EQ(slider.offset_x_px, 2.0);  // 4 x 0.5
     EXPECT_DOUBLE_EQ(slider.offset_y_px, 8.0);  // its callback doubles 4, x 1.0
     EXPECT_EQ(element("e", "1.4").values, (std::vector<FLOAT64>{4.0, 8.0}));
     const auto& sprite = shows<SpriteShows>("e", "1.5");
-    EXPECT_DOUBLE_EQ(sprite.rotation_rad, -std::numbers::pi / 2);  // scale -1
-    EXPECT_DOUBLE_EQ(sprite.angle_deg, 270.0);
+    EXPECT_DOUBLE_EQ(sprite.rotation_deg, -90.0);  // scale -1: a quarter turn clockwise
+    EXPECT_DOUBLE_EQ(sprite.angle_deg, 90.0);
     EXPECT_DOUBLE_EQ(sprite.texture_scale_x, 1.5);
     EXPECT_DOUBLE_EQ(sprite.texture_scale_y, 0.5);
 }

@@ -113,5 +113,28 @@ TEST(PointAngle, IsClockwiseFromStraightUpInScreenPixels) {
     EXPECT_NEAR(point_angle_deg(pivot, {80, 60}), 322.0, 0.05);  // the airspeed dial's 260-knot row
 }
 
+struct BitmapTurnCase {
+    const char* label;
+    std::size_t table_rows;
+    FLOAT64 angle_deg;
+    FLOAT64 turn_deg;  // clockwise, of the bitmap as drawn
+};
+
+class NeedleBitmapTurn : public ::testing::TestWithParam<BitmapTurnCase> {};
+
+TEST_P(NeedleBitmapTurn, PointingRightWithATableUprightWithout) {
+    const BitmapTurnCase& c = GetParam();
+    EXPECT_EQ(needle_bitmap_turn_deg(needle_bitmap(c.table_rows), c.angle_deg), c.turn_deg);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NeedleBitmapTurn,
+                         ::testing::Values(BitmapTurnCase{"table_up_turns_back_a_quarter", 2, 0.0, -90.0},
+                                           BitmapTurnCase{"table_at_3_oclock_as_drawn", 2, 90.0, 0.0},
+                                           BitmapTurnCase{"one_row_is_a_table", 1, 200.0, 110.0},
+                                           BitmapTurnCase{"no_table_up_as_drawn", 0, 0.0, 0.0},
+                                           BitmapTurnCase{"no_table_turns_by_its_angle", 0, 30.0, 30.0},
+                                           BitmapTurnCase{"no_table_past_3_oclock", 0, 270.0, 270.0}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace
 }  // namespace panelhost

@@ -1,7 +1,5 @@
 // Icons, lamps that fail dark, a strip behind its window, a texture turning behind an
 // all-black window, and a slider, on the "Lamps" and "Windows" art (flat colours).
-#include <numbers>
-
 #include "host/render/bitmap_surfaces.h"
 #include "tests/host/render/render_fixture.h"
 
@@ -71,20 +69,37 @@ INSTANTIATE_TEST_SUITE_P(Values, StripWindow,
                                            Case{"end", 20.0, BLUE}, Case{"past_the_end", 30.0, BLUE}),
                          case_name);
 
-using SpriteRender = RenderTest;
+struct TurnCase {
+    const char* name;
+    double rotation_deg;  // the token's value; the rotation scale is 1.0
+    int dx, dy;           // the pointer's direction on the screen
+};
+
+class SpriteTurns : public RenderTest, public ::testing::WithParamInterface<TurnCase> {};
 
 // The pointer texture points up from its centre, which sits on (30, 10); the window
-// (20, 0) to (40, 20) is all black, so the plate shows around the pointer.
-TEST_F(SpriteRender, TextureTurnsClockwiseAboutItsReferencePoint) {
+// (20, 0) to (40, 20) is all black, so the plate shows around the pointer. A rotation in
+// degrees turns it anticlockwise on the screen.
+TEST_P(SpriteTurns, TextureTurnsAnticlockwiseByDegreesAboutItsReferencePoint) {
+    const TurnCase& c = GetParam();
     place("Windows");
-    const auto upright = draw_at({{TOKEN_POINTER, 0.0}}, {40, 20});
-    EXPECT_EQ(upright->pixel(30, 7), WHITE);
-    EXPECT_EQ(upright->pixel(33, 10), SLATE);
-
-    const auto turned = draw_at({{TOKEN_POINTER, std::numbers::pi / 2}}, {40, 20});
-    EXPECT_EQ(turned->pixel(30, 7), SLATE);
-    EXPECT_EQ(turned->pixel(33, 10), WHITE);
+    const auto frame = draw_at({{TOKEN_POINTER, c.rotation_deg}}, {40, 20});
+    const int directions[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    for (const auto& d : directions) {
+        const bool pointed = d[0] == c.dx && d[1] == c.dy;
+        EXPECT_EQ(frame->pixel(30 + 3 * d[0], 10 + 3 * d[1]), pointed ? WHITE : SLATE) << d[0] << ", " << d[1];
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rotations, SpriteTurns,
+                         ::testing::Values(TurnCase{"none_up", 0.0, 0, -1},
+                                           TurnCase{"plus_90_to_the_left", 90.0, -1, 0},
+                                           TurnCase{"minus_90_to_the_right", -90.0, 1, 0},
+                                           TurnCase{"half_a_turn_down", 180.0, 0, 1},
+                                           TurnCase{"a_turn_and_a_quarter_left", 450.0, -1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using SpriteRender = RenderTest;
 
 TEST_F(SpriteRender, SliderMovesByItsOffset) {
     place("Windows");

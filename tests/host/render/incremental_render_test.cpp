@@ -1,7 +1,6 @@
 // Drawing only what changed must give the frame a whole redraw gives, over gauges that
 // overlap, a scaled one and every kind of moving element.
 #include <cstring>
-#include <numbers>
 
 #include "tests/host/render/render_fixture.h"
 
@@ -35,13 +34,13 @@ protected:
 
 TEST_F(IncrementalRender, FrameAfterChangesEqualsAWholeRedraw) {
     struct State {
-        double needle_deg, frame, strip, pointer_rad, dot, readout;
+        double needle_deg, frame, strip, pointer_deg, dot, readout;
         bool lamps_failed;
     };
     const State states[] = {
-        {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, false},       {30.0, 1.0, 5.0, 0.3, 2.0, 7.0, false},
-        {200.0, -1.0, 12.5, 2.0, 7.5, 123.0, false}, {200.0, 0.0, 12.5, 2.0, 7.5, 123.0, true},
-        {359.0, 1.0, 20.0, -1.0, 0.0, 5.0, false},
+        {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, false},       {30.0, 1.0, 5.0, 17.0, 2.0, 7.0, false},
+        {200.0, -1.0, 12.5, 115.0, 7.5, 123.0, false}, {200.0, 0.0, 12.5, 115.0, 7.5, 123.0, true},
+        {359.0, 1.0, 20.0, -57.0, 0.0, 5.0, false},
     };
     engine.tokens().set(TOKEN_BRIGHT_LAMP, 0.0);
     engine.tokens().set(TOKEN_PLAIN_LAMP, 0.0);
@@ -51,7 +50,7 @@ TEST_F(IncrementalRender, FrameAfterChangesEqualsAWholeRedraw) {
         const auto whole = draw_at({{TOKEN_NEEDLE, s.needle_deg},
                                     {TOKEN_FRAME, s.frame},
                                     {TOKEN_STRIP, s.strip},
-                                    {TOKEN_POINTER, s.pointer_rad},
+                                    {TOKEN_POINTER, s.pointer_deg},
                                     {TOKEN_DOT, s.dot},
                                     {TOKEN_READOUT, s.readout}},
                                    SIZE);

@@ -1,9 +1,9 @@
 // A needle turned about its pivot, the cover's black letting the face show, and a gauge
-// placed at another size, on the "Needle_Dial" art: a 40 x 40 blue face, a needle
+// placed at another size, on the "Needle_Dial" art: a 40 x 40 blue face, a needle bitmap
 // pointing right with its pivot (1, 1) on (20, 20) and its white pointer from 1 to 15
-// pixels out, and a cover black but for a 2-pixel red rim.
-#include <cmath>
-#include <numbers>
+// pixels out, and a cover black but for a 2-pixel red rim. "Tableless_Dial" is the same
+// art with no calibration table.
+#include <string>
 
 #include "tests/host/render/render_fixture.h"
 
@@ -11,16 +11,20 @@ namespace panelhost::render {
 namespace {
 
 struct Direction {
-    double angle_deg;  // the needle's value: its angle, clockwise from straight up
-    int dx, dy;        // one pixel step along the needle from the pivot
+    const char* name;
+    const char* gauge;
+    double value;  // its angle, clockwise from straight up
+    int dx, dy;    // one pixel step along the needle from the pivot
 };
 
 class NeedleRender : public RenderTest, public ::testing::WithParamInterface<Direction> {};
 
+// With a table the bitmap points at the table's point for the value; without one it is
+// drawn as it stands at 0 and turned clockwise by the value.
 TEST_P(NeedleRender, PointerCoversItsDirectionAndNotTheOpposite) {
     const Direction d = GetParam();
-    place("Needle_Dial");
-    const auto frame = draw_at({{TOKEN_NEEDLE, d.angle_deg}}, {40, 40});
+    place(d.gauge);
+    const auto frame = draw_at({{TOKEN_NEEDLE, d.value}}, {40, 40});
     for (int step : {3, 6, 9}) {
         EXPECT_EQ(frame->pixel(20 + step * d.dx, 20 + step * d.dy), WHITE) << "step " << step;
         EXPECT_EQ(frame->pixel(20 - step * d.dx, 20 - step * d.dy), BLUE) << "opposite step " << step;
@@ -28,8 +32,18 @@ TEST_P(NeedleRender, PointerCoversItsDirectionAndNotTheOpposite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, NeedleRender,
-                         ::testing::Values(Direction{0.0, 0, -1}, Direction{45.0, 1, -1}, Direction{90.0, 1, 0},
-                                           Direction{180.0, 0, 1}, Direction{270.0, -1, 0}, Direction{315.0, -1, -1}));
+                         ::testing::Values(Direction{"table_0_up", "Needle_Dial", 0.0, 0, -1},
+                                           Direction{"table_45", "Needle_Dial", 45.0, 1, -1},
+                                           Direction{"table_90_right", "Needle_Dial", 90.0, 1, 0},
+                                           Direction{"table_180_down", "Needle_Dial", 180.0, 0, 1},
+                                           Direction{"table_270_left", "Needle_Dial", 270.0, -1, 0},
+                                           Direction{"table_315", "Needle_Dial", 315.0, -1, -1},
+                                           Direction{"no_table_0_as_drawn", "Tableless_Dial", 0.0, 1, 0},
+                                           Direction{"no_table_90_clockwise", "Tableless_Dial", 90.0, 0, 1},
+                                           Direction{"no_table_minus_90_anticlockwise", "Tableless_Dial", -90.0,
+                                                     0, -1},
+                                           Direction{"no_table_135", "Tableless_Dial", 135.0, -1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using CoverRender = RenderTest;
 

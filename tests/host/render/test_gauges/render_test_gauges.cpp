@@ -1,6 +1,7 @@
 // Gauges whose drawing the render tests check pixel by pixel, one subject each:
-//   "Needle_Dial"  - a needle with no table (its value is its angle) between a face and
-//                    a cover that is black but for its rim
+//   "Needle_Dial"  - a needle between a face and a cover that is black but for its rim,
+//                    its table a point at every quarter, so that its value is its angle
+//   "Tableless_Dial" - the same needle with no table, drawn as its bitmap stands
 //   "Opaque_Cover" - the same cover without transparency, over the same face
 //   "Lamps"        - a two-frame icon, a lamp that gives light and one that does not,
 //                    both failing dark on failure 20; a press anywhere sends 0x11300
@@ -27,23 +28,29 @@ struct DialRecords {
     ELEMENT_NEEDLE needle;
     frame::ElementList<1> needle_next;
     ELEMENT_STATIC_IMAGE cover;
+    NONLINEARITY quarters[5];
 };
 
-constexpr DialRecords dial_records(DialRecords& self) {
+// With no table rows the needle turns by its value alone.
+constexpr DialRecords dial_records(DialRecords& self, const char* name, UINT32 table_rows) {
     return {
-        .header = frame::gauge_header_700({.name = "Needle_Dial", .root = self.root.entries}),
+        .header = frame::gauge_header_700({.name = name, .root = self.root.entries}),
         .root = frame::list(self.face),
         .face = frame::static_image(self.header, {.bitmap = 100, .image_flags = 0x3, .next = self.face_next.entries}),
         .face_next = frame::list(self.needle),
         .needle = frame::needle(self.header, {.bitmap = 110, .position = {20, 20}, .reference = {1, 1},
-                                              .token = TOKEN_NEEDLE, .image_flags = 0x3,
-                                              .next = self.needle_next.entries}),
+                                              .token = TOKEN_NEEDLE,
+                                              .table = std::span<NONLINEARITY>(self.quarters).first(table_rows),
+                                              .image_flags = 0x3, .next = self.needle_next.entries}),
         .needle_next = frame::list(self.cover),
         .cover = frame::static_image(self.header, {.bitmap = 120, .image_flags = 0x3}),
+        .quarters = {frame::row(20, 0, 0), frame::row(40, 20, 90), frame::row(20, 40, 180), frame::row(0, 20, 270),
+                     frame::row(20, 0, 360)},
     };
 }
 
-constinit DialRecords dial = dial_records(dial);
+constinit DialRecords dial = dial_records(dial, "Needle_Dial", 5);
+constinit DialRecords tableless_dial = dial_records(tableless_dial, "Tableless_Dial", 0);
 
 struct OpaqueRecords {
     GAUGEHDR header;
@@ -173,6 +180,7 @@ FLOAT64 FRAME_CALL readout_text(ELEMENT_STRING* text) {
 }  // namespace
 
 extern "C" {
-FRAME_EXPORT constinit GAUGESLINKAGE_OF<5> Linkage =
-    frame::linkage(dial.header, opaque.header, lamps.header, windows.header, readout.header);
+FRAME_EXPORT constinit GAUGESLINKAGE_OF<6> Linkage = frame::linkage(dial.header, opaque.header, lamps.header,
+                                                                    windows.header, readout.header,
+                                                                    tableless_dial.header);
 }
