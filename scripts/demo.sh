@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The demo: panelhost draws velmora at a few airspeeds, a panel of all eleven engine
-# gauges still and through a short climb, and the instrument module's gauges through an
-# approach with the radio altimeter's callouts.
+# The demo: panelhost draws the shipped panel of all 34 gauges at cruise and flies it
+# through an approach to touchdown, with its film, sound and contact sheet; and draws
+# velmora at a few airspeeds and the engine gauges still and through a short climb.
 #   ./scripts/demo.sh BUILD_OUT_DIR OUTPUT_DIR     (./scripts/demo.sh build/native/out out)
 set -euo pipefail
 if [ $# -ne 2 ]; then
@@ -26,7 +26,9 @@ done
 
 "$panelhost" render "$demo/engine_panel.cfg" --tokens "$demo/engine_cruise.json" -o "$out/engine_panel.png"
 echo "==> $out/engine_panel.png"
-"$panelhost" run "$demo/engine_panel.cfg" "$demo/engine_climb.json" -o "$out/engine_climb" --frame-rate 2
-echo "==> $out/engine_climb/ (frames, audio.wav, events.jsonl)"
-"$panelhost" run "$demo/instrument_panel.cfg" "$demo/instrument_approach.json" -o "$out/instrument_approach" --frame-rate 2
-echo "==> $out/instrument_approach/ (frames, audio.wav with the callouts, events.jsonl)"
+"$panelhost" run "$demo/engine_panel.cfg" "$demo/engine_climb.json" -o "$out/engine_climb" --frame-rate 2 >/dev/null
+echo "==> $out/engine_climb/ (frames, film, audio.wav, events.jsonl)"
+"$panelhost" render examples/full_panel.cfg --tokens examples/full_panel_cruise.json -o "$out/full_panel.png"
+echo "==> $out/full_panel.png"
+echo "==> flying the approach (three simulated minutes, six frames a second)"
+"$panelhost" run examples/full_panel.cfg "$demo/full_approach.json" -o "$out/approach" --frame-rate 6
