@@ -64,11 +64,7 @@ constexpr Egt1700Records egt_1700_records(Egt1700Records& self, const Egt1700Var
             .bitmap = variant.bezel_bitmap, .position = {0, 0}, .image_flags = 0x3}),
         .egt_table = EGT_1700_TABLE,
         .needle_failures = frame::failures({{2, 0}}),
-        .mouse = frame::mouse_list({
-            frame::mouse_parent({0, 0, 0, 0}, 0xAB1D),
-            frame::mouse_end_parent(),
-            frame::mouse_end(),
-        }),
+        .mouse = frame::help_only_mouse(0xAB1D),
     };
 }
 

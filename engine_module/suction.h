@@ -113,11 +113,7 @@ constexpr SuctionRecords suction_records(SuctionRecords& self, const SuctionVari
         .suction_table = SUCTION_TABLE,
         .lamp_failures = frame::failures({{20, 3}, {4, 0}}),
         .needle_failures = frame::failures({{2, 0}, {4, 0}}),
-        .mouse = frame::mouse_list({
-            frame::mouse_parent({0, 0, 0, 0}, 0xAB66),
-            frame::mouse_end_parent(),
-            frame::mouse_end(),
-        }),
+        .mouse = frame::help_only_mouse(0xAB66),
     };
 }
 

@@ -379,6 +379,12 @@ constexpr MOUSERECT mouse_end() {
             .flags = 0, .event = 0, .handler = nullptr, .host_data = nullptr};
 }
 
+// The mouse list of a gauge that is only read: one area over the whole gauge, for its
+// help text.
+constexpr MouseList<3> help_only_mouse(UINT32 help_id) {
+    return mouse_list({mouse_parent({0, 0, 0, 0}, help_id), mouse_end_parent(), mouse_end()});
+}
+
 // ---------------------------------------------------------------------------------------
 // Headers and the module's linkage
 

@@ -89,11 +89,7 @@ constexpr AttitudeRecords attitude_records(AttitudeRecords& self) {
         .bank_disc_failures = attitude_sprite_failures(),
         .pitch_disc_failures = attitude_sprite_failures(),
         .command_bars_failures = attitude_sprite_failures(),
-        .mouse = frame::mouse_list({
-            frame::mouse_parent({0, 0, 0, 0}, 0xAB0D),
-            frame::mouse_end_parent(),
-            frame::mouse_end(),
-        }),
+        .mouse = frame::help_only_mouse(0xAB0D),
     };
 }
 

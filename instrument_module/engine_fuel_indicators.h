@@ -129,11 +129,7 @@ constexpr TachometerRecords tachometer_records(TachometerRecords& self) {
             .bitmap = BITMAP_TACHOMETER_BEZEL, .position = {0, 0}, .image_flags = 0x3}),
         .table = TACHOMETER_TABLE,
         .needle_failures = frame::failures({{2, 0}}),
-        .mouse = frame::mouse_list({
-            frame::mouse_parent({0, 0, 0, 0}, 0xAB68),
-            frame::mouse_end_parent(),
-            frame::mouse_end(),
-        }),
+        .mouse = frame::help_only_mouse(0xAB68),
     };
 }
 
@@ -180,11 +176,7 @@ constexpr OatRecords oat_records(OatRecords& self) {
         .needle_next = frame::list(self.bezel),
         .bezel = frame::static_image(self.header, {.bitmap = BITMAP_OAT_BEZEL, .position = {0, 0}, .image_flags = 0x3}),
         .table = OAT_TABLE,
-        .mouse = frame::mouse_list({
-            frame::mouse_parent({0, 0, 0, 0}, 0xAB39),
-            frame::mouse_end_parent(),
-            frame::mouse_end(),
-        }),
+        .mouse = frame::help_only_mouse(0xAB39),
     };
 }
 

@@ -207,11 +207,7 @@ constexpr CompassRecords compass_records(CompassRecords& self) {
             .y = {.token = 0, .min = 360.0, .max = 360.0},
             .failures = self.card_failures, .image_flags = 0x4083}),
         .card_failures = frame::failures({{12, 0}}),
-        .mouse = frame::mouse_list({
-            frame::mouse_parent({0, 0, 0, 0}, 0xAB77),
-            frame::mouse_end_parent(),
-            frame::mouse_end(),
-        }),
+        .mouse = frame::help_only_mouse(0xAB77),
     };
 }
 

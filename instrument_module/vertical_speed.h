@@ -62,11 +62,7 @@ constexpr VerticalSpeedRecords vertical_speed_records(VerticalSpeedRecords& self
             .bitmap = BITMAP_VERTICAL_SPEED_BEZEL, .position = {0, 0}, .image_flags = 0x3}),
         .table = VERTICAL_SPEED_TABLE,
         .needle_failures = frame::failures({{19, 1}, {3, 1}}),
-        .mouse = frame::mouse_list({
-            frame::mouse_parent({0, 0, 0, 0}, 0xAB76),
-            frame::mouse_end_parent(),
-            frame::mouse_end(),
-        }),
+        .mouse = frame::help_only_mouse(0xAB76),
     };
 }
 
