@@ -31,6 +31,7 @@
 #include "host/formats/scenario.h"
 #include "host/formats/text_input.h"
 #include "host/render/contact_sheet.h"
+#include "host/render/frame_writer.h"
 
 namespace panelhost::cli {
 
@@ -122,7 +123,8 @@ public:
           scenario_(std::move(scenario)),
           directory_(directory),
           engine_(EngineOptions{.update_rate_hz = scenario_.updates_per_s}),
-          fonts_(render::fonts_config_beside_executable()) {
+          fonts_(render::fonts_config_beside_executable()),
+          frame_writer_(render::encoding_workers()) {
         const auto search = module_directories(options_);
         std::vector<PlacedWindow> placed;
         for (const formats::PanelWindow& window : config.windows)
@@ -175,6 +177,8 @@ public:
         engine_.sound().write_wav(directory_ / "audio.wav");
         log_.close();
         check_log();
+        progress.say("writing the last frames");
+        frame_writer_.finish();
         write_films(frames, progress);
     }
 
@@ -290,7 +294,8 @@ private:
     void write_frames(long frame) {
         for (const auto& window : windows_) {
             window->renderer.draw();
-            window->renderer.write_png(directory_ / "frames" / frame_name(window->placed.number, frame));
+            frame_writer_.write(window->placed.number, window->renderer.frame_view(),
+                                directory_ / "frames" / frame_name(window->placed.number, frame));
         }
     }
 
@@ -362,6 +367,7 @@ private:
     Engine engine_;
     render::FontLibrary fonts_;
     render::BitmapSurfaces bitmaps_;
+    render::FrameWriter frame_writer_;
     std::vector<std::unique_ptr<RunWindow>> windows_;
     std::map<std::string, GaugeRef> gauges_;
     std::ofstream log_;

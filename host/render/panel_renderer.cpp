@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/render/png_encoder.h"
+
 namespace panelhost::render {
 
 PanelRenderer::PanelRenderer(BitmapSurfaces& bitmaps, FontLibrary& fonts, PIXPOINT size_px, formats::Rgb background)
@@ -62,12 +64,12 @@ std::uint32_t PanelRenderer::pixel(int x, int y) const {
     return reinterpret_cast<const std::uint32_t*>(row)[x] & 0x00FFFFFFu;
 }
 
-void PanelRenderer::write_png(const std::filesystem::path& file) const {
-    const cairo_status_t status = cairo_surface_write_to_png(frame_.get(), file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(file.string() + ": cannot write the PNG: " + cairo_status_to_string(status));
-    }
+Rgb24View PanelRenderer::frame_view() const {
+    cairo_surface_flush(frame_.get());
+    return {surface_bytes(frame_.get()), window_.width, window_.height, cairo_image_surface_get_stride(frame_.get())};
 }
+
+void PanelRenderer::write_png(const std::filesystem::path& file) const { write_png_file(frame_view(), file); }
 
 std::vector<std::span<const unsigned char>> PanelRenderer::layers() const {
     std::vector<std::span<const unsigned char>> layers{surface_bytes(frame_.get())};

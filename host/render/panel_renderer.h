@@ -19,6 +19,7 @@
 #include "host/render/device_rect.h"
 #include "host/render/fonts.h"
 #include "host/render/placed_gauge.h"
+#include "host/render/png_encoder.h"
 
 namespace panelhost::render {
 
@@ -40,6 +41,8 @@ public:
     cairo_surface_t* frame() const { return frame_.get(); }
     // 0x00RRGGBB of a pixel of the frame.
     std::uint32_t pixel(int x, int y) const;
+    // The frame's pixels, for encoding elsewhere; valid until the next draw().
+    Rgb24View frame_view() const;
     // Throws std::runtime_error naming the file when it cannot be written.
     void write_png(const std::filesystem::path& file) const;
 
