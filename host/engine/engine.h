@@ -74,6 +74,7 @@ public:
     FLOAT64 time_s() const { return static_cast<FLOAT64>(cycles_) / options_.update_rate_hz; }
 
     TokenStore& tokens() { return tokens_; }
+    const TokenStore& tokens() const { return tokens_; }
 
     void set_failure(SINT32 key, bool on);
     const std::set<SINT32>& failures_on() const { return failures_on_; }

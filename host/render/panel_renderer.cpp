@@ -69,6 +69,19 @@ void PanelRenderer::write_png(const std::filesystem::path& file) const {
     }
 }
 
+std::string PanelRenderer::png() const {
+    std::string bytes;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const cairo_status_t status = cairo_surface_write_to_png_stream(frame_.get(), append, &bytes);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(std::string("cannot make the PNG: ") + cairo_status_to_string(status));
+    }
+    return bytes;
+}
+
 std::vector<std::span<const unsigned char>> PanelRenderer::layers() const {
     std::vector<std::span<const unsigned char>> layers{surface_bytes(frame_.get())};
     for (const auto& gauge : gauges_) gauge->collect_layers(layers);

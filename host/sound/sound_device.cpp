@@ -28,9 +28,11 @@ void SoundDevice::advance_to(double time_s) {
 
 std::vector<SoundStart> SoundDevice::take_starts() { return std::exchange(starts_, {}); }
 
-std::vector<std::int16_t> SoundDevice::output_samples() const {
-    std::vector<std::int16_t> samples(output_sample_count());
-    std::ranges::copy(mixed_, samples.begin());
+std::vector<std::int16_t> SoundDevice::output_samples(std::size_t first) const {
+    const std::size_t count = output_sample_count();
+    if (first >= count) return {};
+    std::vector<std::int16_t> samples(count - first);
+    if (first < mixed_.size()) std::copy(mixed_.begin() + static_cast<std::ptrdiff_t>(first), mixed_.end(), samples.begin());
     return samples;
 }
 

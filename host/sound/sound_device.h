@@ -51,7 +51,9 @@ public:
     std::vector<SoundStart> take_starts();
 
     // The run's output so far: one sample per 1/output_rate_hz() s from time 0.
-    std::vector<std::int16_t> output_samples() const;
+    std::vector<std::int16_t> output_samples() const { return output_samples(0); }
+    // The output from sample `first` on; none when it has not been reached.
+    std::vector<std::int16_t> output_samples(std::size_t first) const;
     std::size_t output_sample_count() const { return mixed_.size() + silence_after_mixed_; }
     std::uint32_t output_rate_hz() const { return output_rate_hz_; }
     // Throws std::runtime_error naming the file when it cannot be written.

@@ -169,6 +169,15 @@ TEST_F(SoundDeviceTest, SilenceBeforeBetweenAndAfterSoundsIsZerosForItsWholeLeng
         if (on_an_end(i)) continue;
         ASSERT_EQ(samples[i], sounding(i) ? 16384 : 0) << i;
     }
+    // From any sample on, the same samples: in the mixed part, in the silence after the
+    // last sound, at the end and past it.
+    for (const std::size_t first : {std::size_t{0}, std::size_t{22100}, std::size_t{30000}, samples.size(),
+                                    samples.size() + 5}) {
+        const auto tail = device_.output_samples(first);
+        ASSERT_EQ(tail.size(), samples.size() - std::min(first, samples.size())) << first;
+        EXPECT_TRUE(std::equal(tail.begin(), tail.end(), samples.end() - static_cast<std::ptrdiff_t>(tail.size())))
+            << first;
+    }
 }
 
 TEST_F(SoundDeviceTest, PlayAfterTheEndStartsFromTheBeginningAndPlayWhilePlayingDoesNot) {
