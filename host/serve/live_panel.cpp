@@ -79,11 +79,6 @@ LivePanel::LivePanel(const cli::PanelOptions& options, const std::string& scenar
         scenario_ = ScenarioClock{.scenario = std::move(scenario),
                                   .acted_until_s = -std::numeric_limits<double>::infinity()};
     }
-    // The gauges show their tokens' values from the start.
-    engine_.update();
-    engine_.take_key_events();
-    engine_.take_sound_starts();
-    audio_sent_ = engine_.sound().output_sample_count();
     description_ = description_json();
 }
 

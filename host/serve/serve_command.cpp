@@ -348,6 +348,7 @@ private:
         sigaddset(&set, SIGTERM);
         int signal = 0;
         sigwait(&set, &signal);
+        hub_.stop();
         server_.stop();
     }
 

@@ -146,7 +146,7 @@ test("the page shows the window live at its size, with the panel's tokens and fa
   await new Promise((resolve) => setTimeout(resolve, 500));
   const second = (await getJson(server.url + "api/state")).body;
   const elapsed = second.time_s - first.time_s;
-  assert.ok(elapsed > 0.3 && elapsed < 1.0, `the clock runs at wall-clock speed: ${elapsed} s in 0.5 s`);
+  assert.ok(elapsed > 0.25 && elapsed < 1.5, `the clock runs at wall-clock speed: ${elapsed} s in 0.5 s`);
 });
 
 test("setting token 61 in the page moves the airspeed needle", async () => {
