@@ -93,6 +93,7 @@ public:
     // clock: each update cycle advances it before the placements update.
     std::vector<SoundStart> take_sound_starts() { return sound_.take_starts(); }
     const SoundDevice& sound() const { return sound_; }
+    SoundDevice& sound() { return sound_; }
 
     std::span<const std::unique_ptr<Placement>> placements() const { return placements_; }
     const Placement& placement(const std::string& id) const;

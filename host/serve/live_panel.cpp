@@ -304,6 +304,7 @@ LiveUpdate LivePanel::update() {
     update.audio_first = audio_sent_;
     update.audio = engine_.sound().output_samples(audio_sent_);
     audio_sent_ += update.audio.size();
+    engine_.sound().discard_output_before(audio_sent_);  // handed on: a long session keeps none of it
     update.audio_silent = std::ranges::all_of(update.audio, [](std::int16_t sample) { return sample == 0; });
     return update;
 }
