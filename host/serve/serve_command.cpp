@@ -19,7 +19,6 @@
 #include <pthread.h>
 #include <sys/socket.h>
 
-#include "host/cli/input_error.h"
 #include "host/cli/panel_setup.h"
 #include "host/cli/verb_errors.h"
 #include "host/cli/verbs.h"
@@ -56,8 +55,16 @@ std::string base64(const void* bytes, std::size_t size) {
     return text;
 }
 
+// A request whose body is not declared JSON. Other sites' pages in the user's browser
+// can send plain-text bodies to this machine without asking; a JSON one they cannot.
+class NotDeclaredJson : public LiveRequestError {
+public:
+    NotDeclaredJson() : LiveRequestError("the body must be sent as Content-Type: application/json") {}
+};
+
 // A request's JSON body as an object, or the reason it is not one.
 Json request_object(const httplib::Request& request) {
+    if (!request.get_header_value("Content-Type").starts_with("application/json")) throw NotDeclaredJson();
     Json body;
     try {
         body = Json::parse(request.body);
@@ -132,7 +139,7 @@ public:
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
         if (!server_.set_mount_point("/", page_.string())) {
-            throw InputError(page_.string() + ": the page's files are missing");
+            throw std::runtime_error(page_.string() + ": the page's files are missing");
         }
         add_routes();
     }
@@ -166,6 +173,8 @@ private:
     void handle(httplib::Response& response, Handler&& handler) {
         try {
             reply(response, 200, handler());
+        } catch (const NotDeclaredJson& error) {
+            reply(response, 415, {{"error", error.what()}});
         } catch (const LiveRequestError& error) {
             reply(response, 400, {{"error", error.what()}});
         } catch (const RequestError& error) {

@@ -316,9 +316,11 @@ test("bad requests get clear errors and the server stays up", async () => {
     ["GET", "api/nothing", null, 404, /no such request/],
     ["POST", "api/nothing", "{}", 404, /no such request/],
     ["POST", "api/token", JSON.stringify({ token: 1, value: 1, pad: "x".repeat(100000) }), 413, /413/],
+    ["POST", "api/token", '{"token": 61, "value": 1}', 415, /Content-Type: application\/json/, "text/plain"],
   ];
-  for (const [method, where, body, status, message] of cases) {
-    const response = await fetch(server.url + where, { method, body: body ?? undefined });
+  for (const [method, where, body, status, message, type = "application/json"] of cases) {
+    const headers = body === null ? {} : { "Content-Type": type };
+    const response = await fetch(server.url + where, { method, body: body ?? undefined, headers });
     const reply = await response.json();
     assert.equal(response.status, status, `${method} ${where} ${body}`);
     assert.match(reply.error, message, `${method} ${where} ${body}`);
