@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     add(add_eval_verb);
     add(add_render_verb);
     add(add_run_verb);
+    add(add_serve_verb);
 
     if (argc == 1) {
         std::cerr << app.help();

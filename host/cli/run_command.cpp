@@ -24,6 +24,7 @@
 #include "host/cli/input_error.h"
 #include "host/cli/json_output.h"
 #include "host/cli/panel_setup.h"
+#include "host/cli/scenario_actions.h"
 #include "host/cli/staged_output.h"
 #include "host/cli/verb_errors.h"
 #include "host/cli/verbs.h"
@@ -48,24 +49,10 @@ struct RunOptions : PanelOptions {
     double frame_rate_hz = 6.0;
 };
 
-// Times in the log, to the nanosecond: clocks that add up their steps differ from
-// the scenario's times in the last bits.
-double logged_s(double time_s) { return std::round(time_s * 1e9) / 1e9; }
-
 // How many ticks of a clock at `rate_hz` fall in (0, duration_s]; the scenario and the
 // frame rate are bounded so that this fits.
 long whole_periods(double duration_s, double rate_hz) {
     return static_cast<long>(std::floor(duration_s * rate_hz + SAME_INSTANT_S));
-}
-
-MouseAction engine_mouse_action(formats::MouseKind kind) {
-    switch (kind) {
-        case formats::MouseKind::press: return MouseAction::press;
-        case formats::MouseKind::repeat: return MouseAction::repeat;
-        case formats::MouseKind::drag: return MouseAction::drag;
-        case formats::MouseKind::release: return MouseAction::release;
-    }
-    return MouseAction::release;
 }
 
 // A line on standard error, while it is a terminal, that says how far the run is and how
@@ -161,7 +148,9 @@ public:
                 if (update < updates && frame_s >= next_s - SAME_INSTANT_S) break;
                 write_frames(frame);
             }
-            for (const formats::TimedAction& action : scenario_.actions_due(acted_until_s, now_s)) apply(action);
+            for (const formats::TimedAction& action : scenario_.actions_due(acted_until_s, now_s)) {
+                write(apply_action(engine_, action));
+            }
             acted_until_s = now_s;
             log_key_events();
             if (update == updates) break;
@@ -169,9 +158,7 @@ public:
             set_tokens(engine_.tokens(), scenario_.values_at(next_s));
             engine_.update();
             log_key_events();
-            for (const SoundStart& start : engine_.take_sound_starts()) {
-                write({{"time_s", logged_s(start.time_s)}, {"kind", "sound_start"}, {"resource", start.resource_id}});
-            }
+            for (const SoundStart& start : engine_.take_sound_starts()) write(sound_start_record(start));
             progress.show(frame, next_s);
         }
         engine_.sound().write_wav(directory_ / "audio.wav");
@@ -199,21 +186,10 @@ public:
     }
 
 private:
-    struct GaugeRef {
-        int window;
-        int gauge;
-    };
-
-    std::string placement_of(const formats::PlacementRef& ref) const { return placement_id(ref.window, ref.gauge); }
-
     void check_action_placements() const {
-        for (const formats::TimedAction& action : scenario_.actions) {
-            const auto* mouse = std::get_if<formats::MouseAction>(&action.action);
-            if (mouse == nullptr || gauges_.contains(placement_of(mouse->placement))) continue;
-            throw formats::FormatError(options_.scenario, action.line,
-                                       "no gauge" + std::to_string(mouse->placement.gauge) + " in [Window" +
-                                           std::to_string(mouse->placement.window) + "] of " + options_.panel);
-        }
+        cli::check_action_placements(scenario_, options_.scenario, options_.panel, [&](const formats::PlacementRef& ref) {
+            return gauges_.contains(placement_id(ref.window, ref.gauge));
+        });
     }
 
     std::filesystem::path log_file() const { return directory_ / "events.jsonl"; }
@@ -224,58 +200,11 @@ private:
 
     void write(const Json& line) { log_ << line.dump() << "\n"; }
 
-    void apply(const formats::TimedAction& timed) {
-        const double time_s = logged_s(timed.time_s);
-        if (const auto* failure = std::get_if<formats::FailureAction>(&timed.action)) {
-            engine_.set_failure(failure->key, failure->on);
-            write({{"time_s", time_s}, {"kind", "failure"}, {"key", failure->key}, {"on", failure->on}});
-            return;
-        }
-        const auto& mouse = std::get<formats::MouseAction>(timed.action);
-        const MouseOutcome outcome =
-            engine_.mouse(placement_of(mouse.placement), engine_mouse_action(mouse.kind), {mouse.x_px, mouse.y_px});
-        Json line{{"time_s", time_s},
-                  {"kind", "mouse"},
-                  {"action", formats::mouse_kind_name(mouse.kind)},
-                  {"window", mouse.placement.window},
-                  {"gauge", mouse.placement.gauge},
-                  {"x", mouse.x_px},
-                  {"y", mouse.y_px},
-                  {"area", nullptr}};
-        if (outcome.record) {
-            line["area"] = *outcome.record;
-            line["flags"] = outcome.flags;
-            if (outcome.event) line["event"] = *outcome.event;
-            line["handler"] = outcome.handler_called;
-        }
-        write(line);
-    }
-
     // Logs the key events sent since the last call and applies the scenario's mappings.
     void log_key_events() {
         for (const KeyEventRecord& event : engine_.take_key_events()) {
-            const GaugeRef& gauge = gauges_.at(event.placement);
-            write({{"time_s", logged_s(event.time_s)},
-                   {"kind", "key_event"},
-                   {"event", event.event},
-                   {"value", event.value},
-                   {"window", gauge.window},
-                   {"gauge", gauge.gauge}});
-            for (const formats::EventMapping& mapping : scenario_.event_mappings) {
-                if (mapping.event == event.event) map_event(mapping, static_cast<SINT32>(event.value));
-            }
-        }
-    }
-
-    void map_event(const formats::EventMapping& mapping, SINT32 sent) {
-        TokenStore& tokens = engine_.tokens();
-        const double value = mapping.value.value_or(sent);
-        switch (mapping.operation) {
-            case formats::TokenOperation::set: tokens.set(mapping.token, value); break;
-            case formats::TokenOperation::add: tokens.set(mapping.token, tokens.value(mapping.token) + value); break;
-            case formats::TokenOperation::toggle:
-                tokens.set(mapping.token, tokens.value(mapping.token) == 0.0 ? 1.0 : 0.0);
-                break;
+            write(key_event_record(event, gauges_.at(event.placement)));
+            apply_event_mappings(engine_.tokens(), scenario_.event_mappings, event);
         }
     }
 
@@ -369,7 +298,7 @@ private:
     render::BitmapSurfaces bitmaps_;
     render::FrameWriter frame_writer_;
     std::vector<std::unique_ptr<RunWindow>> windows_;
-    std::map<std::string, GaugeRef> gauges_;
+    std::map<std::string, formats::PlacementRef> gauges_;
     std::ofstream log_;
     long frame_count_ = 0;
     bool films_written_ = false;

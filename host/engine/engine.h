@@ -74,6 +74,7 @@ public:
     FLOAT64 time_s() const { return static_cast<FLOAT64>(cycles_) / options_.update_rate_hz; }
 
     TokenStore& tokens() { return tokens_; }
+    const TokenStore& tokens() const { return tokens_; }
 
     void set_failure(SINT32 key, bool on);
     const std::set<SINT32>& failures_on() const { return failures_on_; }
@@ -92,6 +93,7 @@ public:
     // clock: each update cycle advances it before the placements update.
     std::vector<SoundStart> take_sound_starts() { return sound_.take_starts(); }
     const SoundDevice& sound() const { return sound_; }
+    SoundDevice& sound() { return sound_; }
 
     std::span<const std::unique_ptr<Placement>> placements() const { return placements_; }
     const Placement& placement(const std::string& id) const;

@@ -71,6 +71,11 @@ Rgb24View PanelRenderer::frame_view() const {
 
 void PanelRenderer::write_png(const std::filesystem::path& file) const { write_png_file(frame_view(), file); }
 
+std::string PanelRenderer::png() const {
+    const std::vector<unsigned char> bytes = encode_png(frame_view());
+    return {bytes.begin(), bytes.end()};
+}
+
 std::vector<std::span<const unsigned char>> PanelRenderer::layers() const {
     std::vector<std::span<const unsigned char>> layers{surface_bytes(frame_.get())};
     for (const auto& gauge : gauges_) gauge->collect_layers(layers);

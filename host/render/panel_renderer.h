@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "host/engine/placement.h"
@@ -45,6 +46,8 @@ public:
     Rgb24View frame_view() const;
     // Throws std::runtime_error naming the file when it cannot be written.
     void write_png(const std::filesystem::path& file) const;
+    // The frame as a PNG file's bytes.
+    std::string png() const;
 
     // The pixel memory the renderer draws with: the frame and every gauge's layers.
     std::vector<std::span<const unsigned char>> layers() const;

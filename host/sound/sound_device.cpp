@@ -28,10 +28,27 @@ void SoundDevice::advance_to(double time_s) {
 
 std::vector<SoundStart> SoundDevice::take_starts() { return std::exchange(starts_, {}); }
 
-std::vector<std::int16_t> SoundDevice::output_samples() const {
-    std::vector<std::int16_t> samples(output_sample_count());
-    std::ranges::copy(mixed_, samples.begin());
+std::vector<std::int16_t> SoundDevice::output_samples(std::size_t first) const {
+    first = std::max(first, discarded_);
+    const std::size_t count = output_sample_count();
+    if (first >= count) return {};
+    std::vector<std::int16_t> samples(count - first);
+    const std::size_t in_mixed = first - discarded_;
+    if (in_mixed < mixed_.size()) {
+        std::copy(mixed_.begin() + static_cast<std::ptrdiff_t>(in_mixed), mixed_.end(), samples.begin());
+    }
     return samples;
+}
+
+void SoundDevice::discard_output_before(std::size_t first) {
+    first = std::min(first, output_sample_count());
+    if (first <= discarded_) return;
+    const std::size_t from_mixed = std::min(first - discarded_, mixed_.size());
+    mixed_.erase(mixed_.begin(), mixed_.begin() + static_cast<std::ptrdiff_t>(from_mixed));
+    discarded_ += from_mixed;
+    const std::size_t from_silence = first - discarded_;  // only once nothing mixed is left
+    silence_after_mixed_ -= from_silence;
+    discarded_ += from_silence;
 }
 
 void SoundDevice::write_wav(const std::filesystem::path& path) const {
@@ -107,7 +124,7 @@ void SoundDevice::mix_until(double end_s) {
         silence_after_mixed_ += end - begin;
         return;
     }
-    mixed_.resize(end);  // zeros for the silence counted so far and for this step, mixed below
+    mixed_.resize(end - discarded_);  // zeros for the silence counted so far and for this step, mixed below
     silence_after_mixed_ = 0;
     for (std::size_t sample = begin; sample < end; ++sample) {
         const double sample_s = static_cast<double>(sample) / output_rate_hz_;
@@ -122,7 +139,7 @@ void SoundDevice::mix_until(double end_s) {
             }
             sum += source->gain * pcm_value_between_frames(source->pcm(), frame, source->looping);
         }
-        mixed_[sample] = static_cast<std::int16_t>(std::lround(std::clamp(sum, -1.0, 1.0) * 32767.0));
+        mixed_[sample - discarded_] = static_cast<std::int16_t>(std::lround(std::clamp(sum, -1.0, 1.0) * 32767.0));
     }
 }
 

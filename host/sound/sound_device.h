@@ -51,8 +51,15 @@ public:
     std::vector<SoundStart> take_starts();
 
     // The run's output so far: one sample per 1/output_rate_hz() s from time 0.
-    std::vector<std::int16_t> output_samples() const;
-    std::size_t output_sample_count() const { return mixed_.size() + silence_after_mixed_; }
+    std::vector<std::int16_t> output_samples() const { return output_samples(0); }
+    // The output from sample `first` on, none before the discarded ones; none when
+    // `first` has not been reached.
+    std::vector<std::int16_t> output_samples(std::size_t first) const;
+    // Counts every sample since time 0, the discarded ones too.
+    std::size_t output_sample_count() const { return discarded_ + mixed_.size() + silence_after_mixed_; }
+    // Forgets the output before sample `first`, for a host that hands it on as it goes
+    // and would otherwise keep all of a long session's sound.
+    void discard_output_before(std::size_t first);
     std::uint32_t output_rate_hz() const { return output_rate_hz_; }
     // Throws std::runtime_error naming the file when it cannot be written.
     void write_wav(const std::filesystem::path& path) const;
@@ -97,9 +104,11 @@ private:
     std::map<BufferId, Buffer> buffers_;
     WaveResourceIndex resources_;
     std::vector<SoundStart> starts_;
-    // The output: what was mixed up to the last sound, then silence, kept as a count.
-    std::vector<std::int16_t> mixed_;
+    // The output: what was mixed up to the last sound, then silence, kept as a count;
+    // before both what was discarded, kept as a count.
+    std::vector<std::int16_t> mixed_;  // from sample discarded_ on
     std::size_t silence_after_mixed_ = 0;
+    std::size_t discarded_ = 0;
     std::vector<const Buffer*> mixing_;  // the buffers one mix reads, kept for its capacity
 };
 

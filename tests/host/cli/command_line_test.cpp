@@ -83,6 +83,7 @@ const std::string TEXT_FILE = "not a module\n";
 const std::string VELMORA = VELMORA_MODULE;
 const std::vector<std::string> RENDER_DIAL = {"render", "{in}/panel.cfg", "-o", "{out}/frame.png"};
 const std::vector<std::string> RUN_DIAL = {"run", "{in}/panel.cfg", "{in}/scenario.json", "-o", "{out}/run"};
+const std::vector<std::string> SERVE_DIAL = {"serve", "{in}/panel.cfg", "--port", "0"};
 
 std::vector<std::string> with(std::vector<std::string> arguments, const std::vector<std::string>& more) {
     arguments.insert(arguments.end(), more.begin(), more.end());
@@ -206,7 +207,26 @@ INSTANTIATE_TEST_SUITE_P(
                  .arguments = RUN_DIAL,
                  .files = {{"panel.cfg", "[Window00]\ngauge00=render_test_gauges!No_Such_Gauge, 0, 0\n"},
                            {"scenario.json", "{\"duration_s\": 1}"}},
-                 .message_parts = {"{in}/panel.cfg:2:", "No_Such_Gauge"}}),
+                 .message_parts = {"{in}/panel.cfg:2:", "No_Such_Gauge"}},
+        // serve refuses what it cannot show before it listens.
+        BadInput{.name = "serve_of_a_missing_panel",
+                 .arguments = SERVE_DIAL,
+                 .message_parts = {"{in}/panel.cfg: cannot open the file"}},
+        BadInput{.name = "serve_of_an_unknown_gauge",
+                 .arguments = SERVE_DIAL,
+                 .files = {{"panel.cfg", "[Window00]\ngauge00=render_test_gauges!No_Such_Gauge, 0, 0\n"}},
+                 .message_parts = {"{in}/panel.cfg:2:", "No_Such_Gauge"}},
+        BadInput{.name = "serve_of_a_scenario_pressing_no_gauge",
+                 .arguments = with(SERVE_DIAL, {"--scenario", "{in}/scenario.json"}),
+                 .files = {{"panel.cfg", DIAL_PANEL},
+                           {"scenario.json",
+                            "{\n  \"duration_s\": 1,\n  \"actions\": [\n    {\"time_s\": 0.5, \"press\": "
+                            "{\"window\": 0, \"gauge\": 9, \"x\": 1, \"y\": 1}}\n  ]\n}\n"}},
+                 .message_parts = {"{in}/scenario.json:4: no gauge9 in [Window0] of {in}/panel.cfg"}},
+        BadInput{.name = "serve_of_a_missing_scenario",
+                 .arguments = with(SERVE_DIAL, {"--scenario", "{in}/none.json"}),
+                 .files = {{"panel.cfg", DIAL_PANEL}},
+                 .message_parts = {"{in}/none.json: cannot open the file"}}),
     bad_input_name);
 
 using CommandLine = ProgramTest;
@@ -216,14 +236,14 @@ TEST_F(CommandLine, WithoutAVerbItPrintsTheUsageAndExitsTwo) {
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(holds_in_order(run.err, {"Usage: panelhost [OPTIONS] VERB", "Verbs:", "dump ", "eval ", "render ",
-                                         "run ", "Exit status: 0 success, 1 ", ", 2 bad input"}));
+                                         "run ", "serve ", "Exit status: 0 success, 1 ", ", 2 bad input"}));
 }
 
 TEST_F(CommandLine, EveryVerbHasHelpWithAnExampleAndTheExitStatus) {
     const ProgramRun top = panelhost({"--help"});
     EXPECT_EQ(top.exit_code, 0);
     EXPECT_TRUE(holds_in_order(top.out, {"Usage: panelhost [OPTIONS] VERB", "panelhost VERB --help", "Exit status"}));
-    for (const std::string verb : {"dump", "eval", "render", "run"}) {
+    for (const std::string verb : {"dump", "eval", "render", "run", "serve"}) {
         const ProgramRun run = panelhost({verb, "--help"});
         EXPECT_EQ(run.exit_code, 0) << verb;
         EXPECT_EQ(run.err, "") << verb;
@@ -248,6 +268,8 @@ TEST_F(CommandLine, WrongUseOfAVerbExitsTwoWithOneMessagePointingToItsHelp) {
          "panelhost render: --window: expected a window number, got '-1' (see panelhost render --help)\n"},
         {{"run", "panel.cfg", "scenario.json", "-o", "run", "--frame-rate", "0"},
          "panelhost run: --frame-rate: expected a number greater than 0, got '0' (see panelhost run --help)\n"},
+        {{"serve", "panel.cfg", "--port", "70000"},
+         "panelhost serve: --port: expected a port from 0 to 65535, got '70000' (see panelhost serve --help)\n"},
     };
     for (const UsageError& error : errors) {
         const ProgramRun run = panelhost(error.arguments);

@@ -59,6 +59,36 @@ TEST_F(IncrementalRender, FrameAfterChangesEqualsAWholeRedraw) {
     }
 }
 
+TEST_F(IncrementalRender, ThePngHoldsTheFrameAsDrawn) {
+    engine.tokens().set(TOKEN_NEEDLE, 120.0);
+    engine.tokens().set(TOKEN_READOUT, 42.0);
+    const auto renderer = window(SIZE);
+    renderer->draw();
+    const std::string png = renderer->png();
+    std::size_t read = 0;
+    const auto next_bytes = [](void* closure, unsigned char* data, unsigned int length) {
+        auto* source = static_cast<std::pair<const std::string*, std::size_t*>*>(closure);
+        if (*source->second + length > source->first->size()) return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(data, source->first->data() + *source->second, length);
+        *source->second += length;
+        return CAIRO_STATUS_SUCCESS;
+    };
+    std::pair<const std::string*, std::size_t*> source{&png, &read};
+    const Surface decoded(cairo_image_surface_create_from_png_stream(next_bytes, &source));
+    ASSERT_EQ(cairo_surface_status(decoded.get()), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_image_surface_get_width(decoded.get()), SIZE.x);
+    ASSERT_EQ(cairo_image_surface_get_height(decoded.get()), SIZE.y);
+    cairo_surface_flush(decoded.get());
+    const unsigned char* data = cairo_image_surface_get_data(decoded.get());
+    const int stride = cairo_image_surface_get_stride(decoded.get());
+    for (int y = 0; y < SIZE.y; ++y) {
+        for (int x = 0; x < SIZE.x; ++x) {
+            const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0x00FFFFFFu;
+            ASSERT_EQ(pixel, renderer->pixel(x, y)) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(IncrementalRender, NothingChangedDrawsNothing) {
     const auto renderer = window(SIZE);
     engine.update();

@@ -169,6 +169,45 @@ TEST_F(SoundDeviceTest, SilenceBeforeBetweenAndAfterSoundsIsZerosForItsWholeLeng
         if (on_an_end(i)) continue;
         ASSERT_EQ(samples[i], sounding(i) ? 16384 : 0) << i;
     }
+    // From any sample on, the same samples: in the mixed part, in the silence after the
+    // last sound, at the end and past it.
+    for (const std::size_t first : {std::size_t{0}, std::size_t{22100}, std::size_t{30000}, samples.size(),
+                                    samples.size() + 5}) {
+        const auto tail = device_.output_samples(first);
+        ASSERT_EQ(tail.size(), samples.size() - std::min(first, samples.size())) << first;
+        EXPECT_TRUE(std::equal(tail.begin(), tail.end(), samples.end() - static_cast<std::ptrdiff_t>(tail.size())))
+            << first;
+    }
+}
+
+TEST_F(SoundDeviceTest, DiscardedOutputIsForgottenAndTheMixGoesOnAsBefore) {
+    // The same two sounds as above, the output discarded as it goes, at every step or
+    // in the middle of a sound: what is left is what the whole run gives from there.
+    PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), sound_test::level_8bit(1103, 192));
+    std::vector<std::int16_t> handed_on;
+    for (int step = 0; step < 32; ++step) {
+        if (step == 8 || step == 16) {
+            ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
+        }
+        advance(0.0625);
+        const std::size_t first = handed_on.size();
+        const auto samples = device_.output_samples(first);
+        handed_on.insert(handed_on.end(), samples.begin(), samples.end());
+        // Every third step keeps the last 100 samples, in the middle of a sound once.
+        device_.discard_output_before(step % 3 == 0 ? handed_on.size() - 100 : handed_on.size());
+        ASSERT_EQ(device_.output_sample_count(), handed_on.size()) << step;
+    }
+    ASSERT_EQ(handed_on.size(), 44100u);
+    constexpr std::size_t SOUND_SAMPLES = 2206;
+    for (std::size_t i = 0; i < handed_on.size(); ++i) {
+        const bool sounding = (i >= 11025 && i < 11025 + SOUND_SAMPLES) || (i >= 22050 && i < 22050 + SOUND_SAMPLES);
+        const bool on_an_end = i == 11025 + SOUND_SAMPLES || i == 22050 + SOUND_SAMPLES;
+        if (on_an_end) continue;
+        ASSERT_EQ(handed_on[i], sounding ? 16384 : 0) << i;
+    }
+    EXPECT_TRUE(device_.output_samples(0).empty()) << "nothing is kept from before the last discard";
+    device_.discard_output_before(1u << 30);
+    EXPECT_EQ(device_.output_sample_count(), 44100u) << "no discarding past the end";
 }
 
 TEST_F(SoundDeviceTest, PlayAfterTheEndStartsFromTheBeginningAndPlayWhilePlayingDoesNot) {
