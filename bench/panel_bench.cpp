@@ -1,32 +1,30 @@
-// What one simulated step of a panel costs: the engine's update cycle, a whole frame
-// and a frame drawn after an update, each as a ratio to copying the frame's layer
-// memory once (frame and cached layers), measured in the same run. The panel holds
-// every gauge of every module found beside this program, at its own size.
+// What one simulated step of the shipped full panel costs: the engine's update cycle, a
+// whole frame and a frame drawn after an update, each as a ratio to copying the frame's
+// layer memory once (frame and cached layers). Every token the panel reads moves at
+// every step. bench/panel_report.py runs this, takes medians of its repetitions, divides
+// them and counts the update cycle's instructions under callgrind.
 //
-// Targets on one core: at least 10,000 simulated seconds per wall second for the
-// update cycle, at most 4 memory copies for a whole frame.
+// Targets on one core: at least 50,000 simulated seconds per wall second for the update
+// cycle, at most 4 memory copies for a whole frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "host/cli/panel_setup.h"
 #include "host/engine/engine.h"
+#include "host/formats/panel_config.h"
 #include "host/render/panel_renderer.h"
 
 namespace {
 
 using namespace panelhost;
 
-constexpr const char* MODULES[] = {"velmora", "Brisel_Engine", "Navrel_Instruments"};
-constexpr int ROW_WIDTH_PX = 1600;
 constexpr double UPDATES_PER_SIMULATED_S = 18.0;
 
 struct Panel {
@@ -34,41 +32,20 @@ struct Panel {
     render::FontLibrary fonts{render::fonts_config_beside_executable()};
     render::BitmapSurfaces bitmaps;
     std::unique_ptr<render::PanelRenderer> renderer;
-    std::set<SINT32> tokens;
+    std::vector<SINT32> tokens;
     std::vector<std::span<const unsigned char>> layers;
     std::size_t layer_bytes = 0;
     long step = 0;
 
     Panel() {
         const auto directory = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        PIXPOINT at{0, 0};
-        int row_height = 0;
-        for (const char* name : MODULES) {
-            const auto file = directory / (std::string(name) + ".so");
-            if (!std::filesystem::exists(file)) continue;
-            GaugeModule& module = engine.load(file);
-            for (const ModuleGauge& gauge : module.gauges()) {
-                const PIXPOINT size = cli::background_size(module, gauge);
-                if (at.x + size.x > ROW_WIDTH_PX && at.x > 0) at = {0, at.y + row_height};
-                row_height = at.x == 0 ? size.y : std::max(row_height, size.y);
-                engine.place({.id = module.name() + "/" + gauge.header->name,
-                              .module = module.name(),
-                              .gauge = gauge.header->name,
-                              .position = at});
-                at.x += size.x;
-            }
-        }
+        const formats::PanelConfig config = formats::read_panel_config(PANEL_BENCH_CONFIG);
+        const std::vector<std::filesystem::path> search{directory};
+        const cli::PlacedWindow placed = cli::place_window(engine, config, config.windows.front(), search);
         engine.update();
-        PIXPOINT window{1, 1};
-        for (const auto& placement : engine.placements()) {
-            const PIXBOX box = placement->box();
-            window = {std::max(window.x, box.x + box.width), std::max(window.y, box.y + box.height)};
-            for (const ElementDisplay& element : placement->elements())
-                tokens.insert(element.tokens.begin(), element.tokens.end());
-        }
-        tokens.erase(0);
-        renderer = std::make_unique<render::PanelRenderer>(bitmaps, fonts, window, formats::Rgb{38, 40, 44});
-        for (const auto& placement : engine.placements()) renderer->add(*placement);
+        // Every token read, by an element or by the gauges' code, is known to the store by now.
+        tokens = engine.tokens().ids();
+        renderer = std::make_unique<render::PanelRenderer>(cli::window_renderer(engine, placed, bitmaps, fonts));
         renderer->draw();
         layers = renderer->layers();
         for (const auto& layer : layers) layer_bytes += layer.size();
@@ -139,11 +116,14 @@ void layer_copy(benchmark::State& state) {
     report_layers(state, layer_copy_s);
 }
 
+// Apart, so that callgrind can count the cycle alone (--toggle-collect).
+[[gnu::noinline]] void update_cycle(Engine& engine) { engine.update(); }
+
 void engine_update_cycle(benchmark::State& state) {
     Panel& p = panel();
     measure_against_copy(state, [&] {
         p.next_step();
-        p.engine.update();
+        update_cycle(p.engine);
     });
     state.counters["gauges"] = static_cast<double>(p.engine.placements().size());
     state.counters["simulated_s_per_s"] = benchmark::Counter(

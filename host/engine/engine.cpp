@@ -13,7 +13,7 @@ class Engine::Receiver final : public ServiceReceiver {
 public:
     Receiver(Engine& engine, const std::string& placement) : engine_(engine), placement_(placement) {}
 
-    void lookup_var(MODULE_VAR& var) override { engine_.tokens_.fill(var); }
+    void lookup_var(MODULE_VAR& var) override { engine_.tokens_.look_up(var); }
     void trigger_key_event(UINT32 event, UINT32 value) override { engine_.send_key_event(placement_, event, value); }
 
 private:

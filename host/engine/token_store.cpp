@@ -19,41 +19,62 @@ SINT32 integer_of(FLOAT64 value) {
     return static_cast<SINT32>(value);
 }
 
+const Token unknown_token{};
+
 }  // namespace
 
-TokenStore::TokenStore() : integer_tokens_(std::begin(INTEGER_TOKENS), std::end(INTEGER_TOKENS)) {}
-
-void TokenStore::declare_integer(SINT32 id) {
-    integer_tokens_.insert(id);
-    if (const auto found = values_.find(id); found != values_.end()) found->second = integer_of(found->second);
-}
-
-bool TokenStore::is_integer(SINT32 id) const { return integer_tokens_.contains(id); }
-
-void TokenStore::set(SINT32 id, FLOAT64 value) { values_[id] = is_integer(id) ? integer_of(value) : value; }
-
-FLOAT64 TokenStore::value(SINT32 id) const {
-    const auto found = values_.find(id);
-    return found == values_.end() ? 0.0 : found->second;
-}
-
-void TokenStore::fill(MODULE_VAR& var) const {
+void Token::fill(MODULE_VAR& var) const {
     var.value = VAR_VALUE{};
-    if (is_integer(var.id)) {
-        var.value.i = static_cast<SINT32>(value(var.id));
+    if (integer) {
+        var.value.i = static_cast<SINT32>(value);
     } else {
-        var.value.n = value(var.id);
+        var.value.n = value;
     }
 }
 
-void TokenStore::bind(MODULE_VAR& var) {
-    var.host_var = &values_[var.id];
-    var.host_var_type = is_integer(var.id) ? TOKEN_TYPE_INTEGER32 : TOKEN_TYPE_FLOAT64;
-    fill(var);
+TokenStore::TokenStore() {
+    for (const SINT32 id : INTEGER_TOKENS) declare_integer(id);
 }
 
-FLOAT64 TokenStore::read(const MODULE_VAR& var) const {
-    return is_integer(var.id) ? static_cast<FLOAT64>(var.value.i) : var.value.n;
+void TokenStore::declare_integer(SINT32 id) {
+    Token& t = tokens_[id];
+    t.integer = true;
+    t.value = integer_of(t.value);
+}
+
+bool TokenStore::is_integer(SINT32 id) const {
+    const auto found = tokens_.find(id);
+    return found != tokens_.end() && found->second.integer;
+}
+
+void TokenStore::set(SINT32 id, FLOAT64 value) {
+    Token& t = tokens_[id];
+    t.value = t.integer ? integer_of(value) : value;
+}
+
+FLOAT64 TokenStore::value(SINT32 id) const {
+    const auto found = tokens_.find(id);
+    return found == tokens_.end() ? 0.0 : found->second.value;
+}
+
+void TokenStore::fill(MODULE_VAR& var) const {
+    const auto found = tokens_.find(var.id);
+    (found == tokens_.end() ? unknown_token : found->second).fill(var);
+}
+
+const Token& TokenStore::bind(MODULE_VAR& var) {
+    Token& t = tokens_[var.id];
+    var.host_var = &t.value;
+    var.host_var_type = t.integer ? TOKEN_TYPE_INTEGER32 : TOKEN_TYPE_FLOAT64;
+    t.fill(var);
+    return t;
+}
+
+std::vector<SINT32> TokenStore::ids() const {
+    std::vector<SINT32> ids;
+    ids.reserve(tokens_.size());
+    for (const auto& entry : tokens_) ids.push_back(entry.first);
+    return ids;
 }
 
 }  // namespace panelhost

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <map>
-#include <set>
+#include <vector>
 
 #include "frame/gauge_records.h"
 
@@ -12,6 +12,19 @@ namespace panelhost {
 // How a bound MODULE_VAR's host_var_type names the token's form.
 inline constexpr SINT32 TOKEN_TYPE_FLOAT64 = 1;
 inline constexpr SINT32 TOKEN_TYPE_INTEGER32 = 2;
+
+// One token's variable. A token keeps its place for as long as the store lives, so
+// that a binding can read it without looking it up again.
+struct Token {
+    FLOAT64 value = 0.0;  // an integer token's is already cut to its integer
+    bool integer = false;
+
+    // Fills the record's value field, as lookup_var does: an integer token writes its
+    // integer into the first 32 bits and zeroes the rest.
+    void fill(MODULE_VAR& var) const;
+    // The value a record filled from this token carries, read in the token's own form.
+    FLOAT64 read(const MODULE_VAR& var) const { return integer ? static_cast<FLOAT64>(var.value.i) : var.value.n; }
+};
 
 class TokenStore {
 public:
@@ -25,18 +38,24 @@ public:
     void set(SINT32 id, FLOAT64 value);
     FLOAT64 value(SINT32 id) const;
 
-    // Fills the record's value field, as lookup_var does: an integer token writes its
-    // integer into the first 32 bits and zeroes the rest.
+    // The record's token filled into it, without making the token known.
     void fill(MODULE_VAR& var) const;
+    // The same for a module's lookup_var, which makes the token known (see ids).
+    void look_up(MODULE_VAR& var) { token(var.id).fill(var); }
+    // The token, made known if it was not; it stays where it is.
+    const Token& token(SINT32 id) { return tokens_[id]; }
     // Fills the value and ties the record to the token (host_var, host_var_type).
-    void bind(MODULE_VAR& var);
+    // Returns the token, which stays where it is.
+    const Token& bind(MODULE_VAR& var);
 
     // The value a filled record carries, read in the token's own form.
-    FLOAT64 read(const MODULE_VAR& var) const;
+    FLOAT64 read(const MODULE_VAR& var) const { return is_integer(var.id) ? var.value.i : var.value.n; }
+
+    // Every token set, declared, bound or looked up, in order of id.
+    std::vector<SINT32> ids() const;
 
 private:
-    std::set<SINT32> integer_tokens_;
-    std::map<SINT32, FLOAT64> values_;
+    std::map<SINT32, Token> tokens_;
 };
 
 }  // namespace panelhost

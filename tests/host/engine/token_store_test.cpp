@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace panelhost {
 namespace {
@@ -57,6 +58,34 @@ TEST(TokenStore, BindTiesTheRecordToItsToken) {
     EXPECT_EQ(var.host_var_type, TOKEN_TYPE_INTEGER32);
     EXPECT_NE(var.host_var, nullptr);
     EXPECT_EQ(var.value.i, 5);
+}
+
+TEST(TokenStore, AModulesLookUpMakesTheTokenKnownAndTheHostsFillDoesNot) {
+    TokenStore tokens;
+    const std::vector<SINT32> declared = tokens.ids();  // the integer ones
+    MODULE_VAR var{};
+    var.id = 61;
+    tokens.fill(var);
+    EXPECT_EQ(tokens.ids(), declared);
+    tokens.look_up(var);
+    tokens.set(900, 1);
+    std::vector<SINT32> known = declared;
+    known.insert(known.begin(), 61);
+    known.push_back(900);
+    EXPECT_EQ(tokens.ids(), known);
+}
+
+TEST(TokenStore, ABoundTokenStaysWhereItIsAsOthersAreAdded) {
+    TokenStore tokens;
+    MODULE_VAR var{};
+    var.id = 61;
+    const Token& bound = tokens.bind(var);
+    for (SINT32 id = 1000; id < 1100; ++id) tokens.set(id, id);
+    tokens.set(61, 2.5);
+    EXPECT_EQ(&tokens.token(61), &bound);
+    EXPECT_EQ(var.host_var, &bound.value);
+    bound.fill(var);
+    EXPECT_EQ(bound.read(var), 2.5);
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Runs panel_bench on the full panel and prints its figures as the README gives them.
+
+Times are medians of the repetitions of one run, and every ratio is taken from those
+medians. The update cycle's instructions are counted in a second run of its benchmark
+under valgrind's callgrind (instruction counts do not depend on how busy the machine
+is): per placement per cycle in all, in the modules' own code (every call from outside a
+module into it, with all it calls), and the rest, which is the host's.
+
+    bench/panel_report.py [--bench build/native/out/panel_bench] [--repetitions 5] [--core 0]
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+UPDATES_PER_SIMULATED_S = 18.0
+MODULES = ("velmora.so", "Brisel_Engine.so", "Navrel_Instruments.so")
+CYCLE_FUNCTION = "::update_cycle("  # the bench's own wrapper of one engine update
+# Every placement is updated once a cycle. (The first cycle's call into the wrapper is
+# made before callgrind starts collecting, so the wrapper's calls are one short.)
+CYCLE_CALL = ("panelhost::Engine::update(", "panelhost::Placement::update(")
+TARGETS = {"simulated_s_per_s": 50_000, "host_per_placement": 300, "whole_frame_copies": 4}
+
+
+def pinned(command, core):
+    return (["taskset", "-c", str(core)] if core is not None and shutil.which("taskset") else []) + command
+
+
+def time_medians(bench, repetitions, core):
+    out = subprocess.run(
+        pinned([bench, f"--benchmark_repetitions={repetitions}", "--benchmark_format=json"], core),
+        check=True, capture_output=True, text=True).stdout
+    runs, gauges = {}, 0
+    for entry in json.loads(out)["benchmarks"]:
+        if entry.get("run_type") != "iteration":
+            continue
+        name = entry["run_name"].split("/")[0]
+        scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[entry["time_unit"]]
+        runs.setdefault(name, []).append(entry["real_time"] * scale)
+        gauges = int(entry.get("gauges", gauges))
+    return {name: statistics.median(times) for name, times in runs.items()}, gauges
+
+
+class Names:
+    """callgrind's compressed names: "(7) name" defines 7, "(7)" refers to it."""
+
+    def __init__(self):
+        self.by_id = {}
+
+    def __call__(self, text):
+        match = re.match(r"\((\d+)\)\s*(.*)", text)
+        if not match:
+            return text
+        if match.group(2):
+            self.by_id[match.group(1)] = match.group(2)
+        return self.by_id[match.group(1)]
+
+
+def count_instructions(bench, core, gauges):
+    with tempfile.TemporaryDirectory() as directory:
+        out = os.path.join(directory, "callgrind.out")
+        subprocess.run(
+            pinned(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
+                    f"--toggle-collect=*{CYCLE_FUNCTION}*", bench,
+                    "--benchmark_filter=^engine_update_cycle/", "--benchmark_min_time=0.2"], core),
+            check=True, capture_output=True)
+        objects, functions = Names(), Names()
+        total = module = placement_updates = 0
+        ob = fn = cob = cfn = None
+        call_pending = False
+        with open(out) as lines:
+            for line in lines:
+                line = line.rstrip("\n")
+                if line.startswith("ob="):
+                    ob = objects(line[3:])
+                elif line.startswith("cob="):
+                    cob = objects(line[4:])
+                elif line.startswith("fn="):
+                    fn = functions(line[3:])
+                elif line.startswith("cfn="):
+                    cfn = functions(line[4:])
+                elif line.startswith("calls="):
+                    call_pending = int(line[6:].split()[0])
+                elif line and (line[0].isdigit() or line[0] in "+-*"):
+                    cost = int(line.split()[1]) if len(line.split()) > 1 else 0
+                    if call_pending is not False:
+                        callee_ob = cob or ob
+                        if callee_ob.endswith(MODULES) and not ob.endswith(MODULES):
+                            module += cost
+                        if fn.startswith(CYCLE_CALL[0]) and cfn.startswith(CYCLE_CALL[1]):
+                            placement_updates += call_pending
+                        call_pending, cob = False, None
+                    else:
+                        total += cost
+        if placement_updates == 0:
+            sys.exit("callgrind saw no update cycle")
+        return total, module, placement_updates // gauges
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bench", default="build/native/out/panel_bench")
+    parser.add_argument("--repetitions", type=int, default=5)
+    parser.add_argument("--core", type=int, default=0, help="the one core to run on (none: -1)")
+    args = parser.parse_args()
+    core = None if args.core < 0 else args.core
+
+    medians, gauges = time_medians(args.bench, args.repetitions, core)
+    copy_s = medians["layer_copy"]
+    print(f"medians of {args.repetitions} repetitions, {gauges} placements, on core {core}:")
+    print(f"{'benchmark':<22}{'time':>14}{'x layer_copy':>14}")
+    for name, seconds in medians.items():
+        print(f"{name:<22}{seconds * 1e6:>12.2f}us{seconds / copy_s:>14.3f}")
+    simulated = 1.0 / UPDATES_PER_SIMULATED_S / medians["engine_update_cycle"]
+    print(f"update cycle: {simulated:,.0f} simulated s per s (target at least {TARGETS['simulated_s_per_s']:,})")
+    print(f"whole frame: {medians['whole_frame'] / copy_s:.2f} layer copies "
+          f"(target at most {TARGETS['whole_frame_copies']})")
+
+    if shutil.which("valgrind") is None:
+        sys.exit("valgrind is not installed: no instruction counts")
+    total, module, cycles = count_instructions(args.bench, core, gauges)
+    per = lambda n: n / cycles / gauges
+    print(f"update cycle instructions ({cycles} cycles under callgrind), per placement per cycle:")
+    print(f"  all {per(total):,.0f}, modules' own code {per(module):,.0f}, "
+          f"host {per(total - module):,.0f} (target at most {TARGETS['host_per_placement']})")
+
+
+if __name__ == "__main__":
+    main()
