@@ -147,6 +147,7 @@ Json gauge_json(const ModuleGauge& gauge) {
 }  // namespace
 
 Json module_json(const GaugeModule& module) {
+    module.records_as_stored();
     const GAUGESLINKAGE& linkage = module.linkage();
     Json out{{"module", module.name()},
              {"linkage",

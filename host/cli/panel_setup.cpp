@@ -44,6 +44,7 @@ PIXPOINT placed_size(const formats::GaugePlacement& gauge, PIXPOINT background) 
 }  // namespace
 
 PIXPOINT background_size(const GaugeModule& module, const ModuleGauge& gauge) {
+    module.records_as_stored();
     const UINT32 id = (*gauge.header->elements)->bitmap;
     const auto infos = module.bitmaps();
     const auto info = std::ranges::find(infos, id, &BitmapInfo::id);

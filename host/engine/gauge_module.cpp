@@ -6,6 +6,7 @@
 
 #include "host/engine/module_error.h"
 #include "host/engine/mouse_areas.h"
+#include "host/engine/placement.h"
 #include "host/engine/shared_library.h"
 #include "platform/portable/host_setup.h"
 
@@ -67,6 +68,7 @@ GaugeModule::GaugeModule(const std::filesystem::path& file)
     }
     const std::size_t count = gauge_count(*linkage_, file_);
     for (std::size_t i = 0; i < count; ++i) gauges_.push_back(check_gauge(i, linkage_->gauges[i], file_));
+    share_residences();
 
     if (resources_->magic != RESOURCE_DIRECTORY_MAGIC || resources_->count > MAX_RESOURCES ||
         (resources_->count != 0 && resources_->entries == nullptr)) {
@@ -98,6 +100,20 @@ void GaugeModule::start(PANELS& services) {
     import_table_->panels.pointer = &services;
     started_ = true;
     if (linkage_->init != nullptr) linkage_->init();
+}
+
+void GaugeModule::share_residences() {
+    std::vector<const RecordImage*> images;
+    for (const ModuleGauge& g : gauges_) images.push_back(&g.pristine);
+    const std::vector<std::size_t> group = overlap_groups(images);
+    residences_.resize(gauges_.size());
+    for (std::size_t i = 0; i < gauges_.size(); ++i) gauges_[i].residence = &residences_[group[i]];
+}
+
+void GaugeModule::records_as_stored() const {
+    for (const RecordResidence& residence : residences_) {
+        if (residence.resident != nullptr) residence.resident->move_out();
+    }
 }
 
 ModuleGauge& GaugeModule::gauge(const std::string& name) {

@@ -20,6 +20,14 @@ struct RESOURCE_DIRECTORY;
 namespace panelhost {
 
 class SharedLibrary;
+class Placement;
+
+// Whose image the records of a group of gauges hold between calls: none (the records
+// as the module stored them) or the placement called last. Gauges whose records overlap
+// share one.
+struct RecordResidence {
+    Placement* resident = nullptr;
+};
 
 struct ImportEntryAsStored {
     UINT32 id;
@@ -32,6 +40,7 @@ struct ModuleGauge {
     GAUGEHDR_610* header;
     std::vector<TreeElement> elements;
     RecordImage pristine;  // the gauge's records as the module stored them
+    RecordResidence* residence = nullptr;
 
     bool has_parameters_field() const { return header->version == GAUGE_HEADER_VERSION_700; }
     GAUGEHDR& header_700() const { return *static_cast<GAUGEHDR*>(header); }
@@ -66,7 +75,13 @@ public:
     // Decoded once, on first use; null when the module has no bitmap of that id.
     const DecodedBitmap* bitmap(UINT32 id) const;
 
+    // Leaves every gauge's records as the module stored them, for reading them outside a
+    // call; the placement whose records they held takes them back first.
+    void records_as_stored() const;
+
 private:
+    void share_residences();
+
     std::filesystem::path file_;
     std::unique_ptr<SharedLibrary> library_;
     GAUGESIMPORT* import_table_ = nullptr;
@@ -75,6 +90,7 @@ private:
     MODULE_HANDLE handle_ = nullptr;
     std::array<ImportEntryAsStored, 2> import_as_stored_{};
     std::vector<ModuleGauge> gauges_;
+    std::vector<RecordResidence> residences_;  // one per gauge, some unused; never resized
     std::vector<BitmapInfo> bitmap_infos_;
     std::vector<WaveInfo> wave_infos_;
     mutable std::map<UINT32, DecodedBitmap> decoded_;

@@ -5,9 +5,9 @@
 
 namespace panelhost {
 
-FLOAT64 normalized_angle_deg(FLOAT64 angle_deg) {
-    if (angle_deg >= 0.0 && angle_deg < 360.0) return angle_deg;  // what fmod gives, without its cost
-    const FLOAT64 wrapped = std::fmod(angle_deg, 360.0);
+FLOAT64 wrapped_angle_deg(FLOAT64 angle_deg) {
+    // fmod leaves a value within a turn below 0 as it is, and is dear.
+    const FLOAT64 wrapped = angle_deg > -360.0 && angle_deg < 0.0 ? angle_deg : std::fmod(angle_deg, 360.0);
     const FLOAT64 positive = wrapped < 0.0 ? wrapped + 360.0 : wrapped;
     return positive >= 360.0 ? 0.0 : positive;  // -1e-17 + 360 rounds to 360
 }
@@ -42,32 +42,42 @@ FLOAT64 point_angle_deg(PIXPOINT position, PIXPOINT point) {
 //     clockwise; a table of one row always points at that row.
 // Where values repeat in a table the first segment in stored order that holds the value
 // is taken; past an end whose two rows share a value the needle stays on the end row.
-FLOAT64 dial_angle_deg(std::span<const CalibrationRow> rows, FLOAT64 value) {
-    if (rows.empty()) return value;
-    const std::size_t last = rows.size() - 1;
-    if (last == 0) return rows[0].angle_deg;
+Dial::Dial(std::span<const CalibrationRow> rows) {
+    rows_.reserve(rows.size());
+    FLOAT64 unwrapped_deg = rows.empty() ? 0.0 : rows[0].angle_deg;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool last = i + 1 == rows.size();
+        const FLOAT64 next_value = last ? rows[i].value : rows[i + 1].value;
+        const FLOAT64 step_deg = last ? 0.0 : normalized_angle_deg(rows[i + 1].angle_deg - rows[i].angle_deg);
+        rows_.push_back({rows[i].value, unwrapped_deg, step_deg, std::fmin(rows[i].value, next_value),
+                         std::fmax(rows[i].value, next_value)});
+        unwrapped_deg += step_deg;
+    }
+}
 
-    const auto step_deg = [&](std::size_t i) { return normalized_angle_deg(rows[i + 1].angle_deg - rows[i].angle_deg); };
-    // From row i, at its unwrapped angle, along the step to row i + 1.
-    const auto along = [&](std::size_t i, FLOAT64 row_deg) {
-        const FLOAT64 span = rows[i + 1].value - rows[i].value;
-        return span == 0.0 ? row_deg : row_deg + (value - rows[i].value) / span * step_deg(i);
-    };
+FLOAT64 Dial::along(std::size_t i, FLOAT64 value) const {
+    const Row& row = rows_[i];
+    const FLOAT64 span = rows_[i + 1].value - row.value;
+    return span == 0.0 ? row.unwrapped_deg : row.unwrapped_deg + (value - row.value) / span * row.step_deg;
+}
+
+FLOAT64 Dial::angle_deg(FLOAT64 value) const {
+    if (rows_.empty()) return value;
+    const std::size_t last = rows_.size() - 1;
+    if (last == 0) return rows_[0].unwrapped_deg;
 
     // Past the first row: on the far side of it from the last.
-    if ((value - rows[0].value) * (rows[last].value - rows[0].value) < 0.0) return along(0, rows[0].angle_deg);
-
-    FLOAT64 row_deg = rows[0].angle_deg;
+    if ((value - rows_[0].value) * (rows_[last].value - rows_[0].value) < 0.0) return along(0, value);
     for (std::size_t i = 0; i < last; ++i) {
-        const FLOAT64 low = std::fmin(rows[i].value, rows[i + 1].value);
-        const FLOAT64 high = std::fmax(rows[i].value, rows[i + 1].value);
-        if (low < high && value >= low && value <= high) return along(i, row_deg);
-        if (i + 1 < last) row_deg += step_deg(i);
+        const Row& row = rows_[i];
+        if (row.low < row.high && value >= row.low && value <= row.high) return along(i, value);
     }
-    // Past the last row; row_deg is now that of the row before it.
-    if (rows[last].value == rows[last - 1].value) return row_deg + step_deg(last - 1);
-    return along(last - 1, row_deg);
+    // Past the last row.
+    if (rows_[last].value == rows_[last - 1].value) return rows_[last].unwrapped_deg;
+    return along(last - 1, value);
 }
+
+FLOAT64 dial_angle_deg(std::span<const CalibrationRow> rows, FLOAT64 value) { return Dial(rows).angle_deg(value); }
 
 NeedleBitmap needle_bitmap(std::size_t table_rows) {
     return table_rows == 0 ? NeedleBitmap::upright : NeedleBitmap::pointing_right;

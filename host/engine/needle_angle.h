@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <span>
+#include <vector>
 
 #include "frame/gauge_records.h"
 
@@ -16,16 +17,49 @@ struct CalibrationRow {
 // The angle of `point` seen from `position`, in background pixels (y grows downward).
 FLOAT64 point_angle_deg(PIXPOINT position, PIXPOINT point);
 
-// The needle's angle on its dial for `value`, unwrapped: continuous in the value, so
-// it may lie outside [0, 360). See the worked example in needle_angle.cpp.
+// A calibration table with each row's unwrapped angle worked out once, for a needle
+// that asks it every update.
+class Dial {
+public:
+    Dial() = default;
+    explicit Dial(std::span<const CalibrationRow> rows);
+
+    // The needle's angle on its dial for `value`, unwrapped: continuous in the value, so
+    // it may lie outside [0, 360). See the worked example in needle_angle.cpp.
+    FLOAT64 angle_deg(FLOAT64 value) const;
+    std::size_t rows() const { return rows_.size(); }
+
+private:
+    struct Row {
+        FLOAT64 value;
+        FLOAT64 unwrapped_deg;
+        FLOAT64 step_deg;     // clockwise to the next row, [0, 360); 0 on the last
+        FLOAT64 low, high;    // the values of this row and the next, in order
+    };
+
+    // From row i, at its unwrapped angle, along the step to row i + 1.
+    FLOAT64 along(std::size_t i, FLOAT64 value) const;
+
+    std::vector<Row> rows_;
+};
+
+// The same for a table asked once.
 FLOAT64 dial_angle_deg(std::span<const CalibrationRow> rows, FLOAT64 value);
 
 // One update's turn from `shown_deg` toward `goal_deg` (both unwrapped): at most
 // `max_degrees_per_tick`, or all the way when that is 0 or less.
 FLOAT64 swept_angle_deg(FLOAT64 shown_deg, FLOAT64 goal_deg, SINT32 max_degrees_per_tick);
 
+// Into [0, 360), for any angle; normalized_angle_deg's way past its quick cases.
+FLOAT64 wrapped_angle_deg(FLOAT64 angle_deg);
+
 // Into [0, 360).
-FLOAT64 normalized_angle_deg(FLOAT64 angle_deg);
+inline FLOAT64 normalized_angle_deg(FLOAT64 angle_deg) {
+    // What wrapping gives, without its cost, for the angles a needle mostly has.
+    if (angle_deg >= 0.0 && angle_deg < 360.0) return angle_deg;
+    if (angle_deg >= 360.0 && angle_deg < 720.0) return angle_deg - 360.0;  // exact there
+    return wrapped_angle_deg(angle_deg);
+}
 
 // How a needle's bitmap is drawn. A needle with a calibration table is drawn pointing
 // right, towards its table's points, so that one bitmap serves any dial; one without a

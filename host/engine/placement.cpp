@@ -21,39 +21,63 @@ namespace {
 // Per axis, in axis order; axes an element does not have hold 0.
 using AxisValues = std::array<FLOAT64, MAX_ELEMENT_AXES>;
 
-// The token of every axis, in axis order. The records stay where they are while
-// placements' images are written into them, so these point into every image alike.
+// An axis's token record and the token it is bound to. The records stay where they are
+// while placements' images are written into them, so `var` points into every image alike.
+struct AxisSource {
+    MODULE_VAR* var;
+    SINT32 token_id = 0;
+    const Token* token = nullptr;  // null until bound
+};
+
+// The token of every axis, in axis order.
 class AxisSources {
 public:
     AxisSources() = default;
     AxisSources(std::initializer_list<MODULE_VAR*> sources) : count_(sources.size()) {
         assert(count_ <= MAX_ELEMENT_AXES);
-        std::ranges::copy(sources, sources_.begin());
+        std::ranges::transform(sources, sources_.begin(), [](MODULE_VAR* var) { return AxisSource{var}; });
     }
-    MODULE_VAR* const* begin() const { return sources_.data(); }
-    MODULE_VAR* const* end() const { return sources_.data() + count_; }
+    AxisSource* begin() { return sources_.data(); }
+    AxisSource* end() { return sources_.data() + count_; }
+    const AxisSource* begin() const { return sources_.data(); }
+    const AxisSource* end() const { return sources_.data() + count_; }
     std::size_t size() const { return count_; }
+    const AxisSource& operator[](std::size_t axis) const { return sources_[axis]; }
 
 private:
-    std::array<MODULE_VAR*, MAX_ELEMENT_AXES> sources_{};
+    std::array<AxisSource, MAX_ELEMENT_AXES> sources_{};
     std::size_t count_ = 0;
 };
+
+// The token the source names now: the one it is bound to, unless code has since moved
+// the source to another.
+const Token& current_token(AxisSource& source, TokenStore& tokens) {
+    if (source.token == nullptr || source.var->id != source.token_id) {
+        source.token_id = source.var->id;
+        source.token = &tokens.token(source.token_id);
+    }
+    return *source.token;
+}
+
+// The value a source filled from its token carries, in the token's own form.
+FLOAT64 read(const AxisSource& source) { return source.token->read(*source.var); }
 
 }  // namespace
 
 struct Placement::ElementState {
     const TreeElement* tree;
+    ELEMENT_HEADER* record_ = tree->record;  // the tree's, held here for the update
     AxisSources sources;
     std::vector<char> text{};                   // strings: exactly chars + 1 bytes
-    std::vector<CalibrationRow> calibration{};  // needles
+    Dial dial{};                                // needles
     FLOAT64 needle_deg = 0.0;                   // needles: shown, unwrapped
     PIXPOINT travel_px{};                       // moving images: image size less mask size
     bool visible = true;                        // as its last update left it, failures aside
 
-    ELEMENT_HEADER& record() const { return *tree->record; }
+    ELEMENT_HEADER& record() const { return *record_; }
     template <typename Element>
     Element& as() const {
-        return reinterpret_cast<Element&>(*tree->record);
+        return reinterpret_cast<Element&>(*record_);
     }
 };
 
@@ -91,8 +115,8 @@ AxisSources sources_of(ELEMENT_HEADER& element) {
 
 // An axis's value: its callback's result where one is named, else its token's.
 template <typename Element, typename Callback>
-FLOAT64 axis_value(Element& element, Callback callback, const MODULE_VAR& source, const TokenStore& tokens) {
-    return callback != nullptr ? callback(&element) : tokens.read(source);
+FLOAT64 axis_value(Element& element, Callback callback, const AxisSource& source) {
+    return callback != nullptr ? callback(&element) : read(source);
 }
 
 // What a resting element uses: a needle drops to the stop at the low end of its scale
@@ -111,40 +135,50 @@ std::size_t value_count(const ELEMENT_HEADER& element, const AxisSources& source
     return element.kind == ELEMENT_KIND_STRING ? 1 : sources.size();
 }
 
-// What the element uses on each axis this update.
-AxisValues element_values(ELEMENT_HEADER& element, bool version_610, const TokenStore& tokens) {
+// What the element uses on each axis this update, its sources filled.
+AxisValues element_values(ELEMENT_HEADER& element, bool version_610, const AxisSources& sources) {
     switch (element.kind) {
         case ELEMENT_KIND_STATIC_IMAGE: return {};
         case ELEMENT_KIND_NEEDLE: {
             auto& n = reinterpret_cast<ELEMENT_NEEDLE&>(element);
-            if (version_610) return {n.callback.source != nullptr ? n.callback.source(&n.source) : tokens.read(n.source)};
-            return {axis_value(n, n.callback.element, n.source, tokens)};
+            if (version_610) return {n.callback.source != nullptr ? n.callback.source(&n.source) : read(sources[0])};
+            return {axis_value(n, n.callback.element, sources[0])};
         }
         case ELEMENT_KIND_STRING: {
             auto& s = reinterpret_cast<ELEMENT_STRING&>(element);
-            const FLOAT64 first = tokens.read(s.sources[0]);
+            const FLOAT64 first = read(sources[0]);
             if (version_610) return {s.callback.value != nullptr ? s.callback.value(first) : first};
             return {s.callback.element != nullptr ? s.callback.element(&s) : first};
         }
         case ELEMENT_KIND_SLIDER: {
             auto& s = reinterpret_cast<ELEMENT_SLIDER&>(element);
-            return {axis_value(s, s.callback_x, s.source_x, tokens), axis_value(s, s.callback_y, s.source_y, tokens)};
+            return {axis_value(s, s.callback_x, sources[0]), axis_value(s, s.callback_y, sources[1])};
         }
         case ELEMENT_KIND_ICON: {
             auto& i = reinterpret_cast<ELEMENT_ICON&>(element);
-            return {axis_value(i, i.callback, i.source, tokens)};
+            return {axis_value(i, i.callback, sources[0])};
         }
         case ELEMENT_KIND_MOVING_IMAGE: {
             auto& m = reinterpret_cast<ELEMENT_MOVING_IMAGE&>(element);
-            return {axis_value(m, m.callback_x, m.source_x, tokens), axis_value(m, m.callback_y, m.source_y, tokens)};
+            return {axis_value(m, m.callback_x, sources[0]), axis_value(m, m.callback_y, sources[1])};
         }
         case ELEMENT_KIND_SPRITE: {
             auto& s = reinterpret_cast<ELEMENT_SPRITE&>(element);
-            return {axis_value(s, s.callback_x, s.source_x, tokens), axis_value(s, s.callback_y, s.source_y, tokens),
-                    axis_value(s, s.callback_rotation, s.source_rotation, tokens)};
+            return {axis_value(s, s.callback_x, sources[0]), axis_value(s, s.callback_y, sources[1]),
+                    axis_value(s, s.callback_rotation, sources[2])};
         }
     }
     return {};
+}
+
+// What every element shows straight from its record; returns whether it is visible.
+bool show_record_fields(const ELEMENT_HEADER& element, ElementDisplay& display) {
+    display.bitmap = element.bitmap;
+    display.position = element.position;
+    display.reference = element.reference;
+    display.image_flags = element.image_flags;
+    display.visible = (element.image_flags & IMAGE_HIDDEN) == 0;
+    return display.visible;
 }
 
 // The alternative a display already holds, so that its strings keep their capacity.
@@ -156,14 +190,29 @@ Shows& shows_as(ElementShows& shows) {
 
 }  // namespace
 
-Placement::Call::Call(Placement& placement) : placement_(placement) { placement_.image_.write(); }
+Placement::Call::Call(Placement& placement) {
+    Placement*& resident = placement.gauge_.residence->resident;
+    if (resident == &placement) return;
+    // Another placement of the same gauge has the same ranges, which the image written
+    // next covers whole.
+    if (resident != nullptr) resident->take_back(&resident->gauge_ != &placement.gauge_);
+    placement.image_.write();
+    resident = &placement;
+}
 
-Placement::Call::~Call() {
-    placement_.image_.capture_and_write(placement_.gauge_.pristine);
+void Placement::take_back(bool restore_as_stored) {
+    image_.capture();
+    if (restore_as_stored) gauge_.pristine.write();
+    gauge_.residence->resident = nullptr;
+}
+
+void Placement::move_out() {
+    if (gauge_.residence->resident == this) take_back(true);
 }
 
 Placement::Placement(const PlacementRequest& request, GaugeModule& module, ModuleGauge& gauge)
     : id_(request.id), module_(module), gauge_(gauge), image_(gauge.pristine) {
+    module_.records_as_stored();
     background_size_ = bitmap_size(module_, (*gauge_.header->elements)->bitmap);
     const PIXPOINT size = request.size.value_or(background_size_);
     box_ = {request.position.x, request.position.y, size.x, size.y};
@@ -177,7 +226,12 @@ Placement::Placement(const PlacementRequest& request, GaugeModule& module, Modul
     }
 }
 
-Placement::~Placement() = default;
+Placement::~Placement() {
+    if (gauge_.residence->resident == this) {
+        gauge_.pristine.write();
+        gauge_.residence->resident = nullptr;
+    }
+}
 
 void Placement::call_gauge_callback(SINT32 service_id) {
     GAUGEHDR_610& header = *gauge_.header;
@@ -216,7 +270,7 @@ void Placement::install(TokenStore& tokens) {
         display.kind = state.record().kind;
         display.tokens.resize(state.sources.size());
         display.values.resize(value_count(state.record(), state.sources));
-        show_element(i, {});
+        show_element(states_[i], display, {});
         states_[i].visible = display.visible;
     }
 
@@ -226,7 +280,10 @@ void Placement::install(TokenStore& tokens) {
 void Placement::bind_element(ElementState& state, TokenStore& tokens) {
     ELEMENT_HEADER& element = state.record();
     element.host_parent = state.tree->parent < 0 ? nullptr : gauge_.elements[static_cast<std::size_t>(state.tree->parent)].record;
-    for (MODULE_VAR* source : state.sources) tokens.bind(*source);
+    for (AxisSource& source : state.sources) {
+        source.token = &tokens.bind(*source.var);
+        source.token_id = source.var->id;
+    }
     switch (element.kind) {
         case ELEMENT_KIND_STRING: {
             auto& string = state.as<ELEMENT_STRING>();
@@ -236,11 +293,13 @@ void Placement::bind_element(ElementState& state, TokenStore& tokens) {
         }
         case ELEMENT_KIND_NEEDLE: {
             auto& needle = state.as<ELEMENT_NEEDLE>();
+            std::vector<CalibrationRow> rows;
             for (NONLINEARITY& row : std::span(needle.table, needle.table_rows)) {
                 row.host_degrees = point_angle_deg(element.position, row.point);
-                state.calibration.push_back({row.value, row.host_degrees});
+                rows.push_back({row.value, row.host_degrees});
             }
-            state.needle_deg = dial_angle_deg(state.calibration, 0.0);
+            state.dial = Dial(rows);
+            state.needle_deg = state.dial.angle_deg(0.0);
             break;
         }
         case ELEMENT_KIND_MOVING_IMAGE: {
@@ -259,46 +318,44 @@ void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_
     const bool version_610 = gauge_.header->version == GAUGE_HEADER_VERSION_610;
     for (std::size_t i = 0; i < states_.size(); ++i) {
         ElementState& state = states_[i];
+        ElementDisplay& display = displays_[i];
         ELEMENT_HEADER& element = state.record();
         const FailureEffect failure =
             failure_keys_on.empty() ? FailureEffect{} : failure_effect(failure_rows(element), failure_keys_on);
-        if (!failure.frozen) {
+        if (element.kind == ELEMENT_KIND_STATIC_IMAGE) {
+            // Nothing but its record's fields; a failure may still hide or darken it.
+            if (!failure.frozen) state.visible = show_record_fields(element, display);
+        } else if (!failure.frozen) {
             if (!failure.at_rest) {
-                for (MODULE_VAR* source : state.sources) tokens.fill(*source);
+                for (AxisSource& source : state.sources) current_token(source, tokens).fill(*source.var);
             }
-            show_element(i, failure.at_rest ? rest_values(element) : element_values(element, version_610, tokens));
-            state.visible = displays_[i].visible;
+            show_element(state, display,
+                         failure.at_rest ? rest_values(element) : element_values(element, version_610, state.sources));
+            state.visible = display.visible;
         }
-        displays_[i].visible = state.visible && !failure.hidden;
-        displays_[i].dark = failure.dark;
+        display.visible = state.visible && !failure.hidden;
+        display.dark = failure.dark;
     }
     updated_ = true;
 }
 
-void Placement::show_element(std::size_t index, const AxisValues& values) {
-    ElementState& state = states_[index];
-    ELEMENT_HEADER& element = state.record();
-    ElementDisplay& display = displays_[index];
-
-    display.bitmap = element.bitmap;
-    display.position = element.position;
-    display.reference = element.reference;
-    display.image_flags = element.image_flags;
-    display.visible = (element.image_flags & IMAGE_HIDDEN) == 0;
+void Placement::show_element(ElementState& state, ElementDisplay& display, const AxisValues& values) {
+    const ELEMENT_HEADER& element = state.record();
+    show_record_fields(element, display);
     // A callback may have moved a source to another token.
-    std::ranges::transform(state.sources, display.tokens.begin(), &MODULE_VAR::id);
-    std::copy_n(values.begin(), display.values.size(), display.values.begin());
+    for (std::size_t axis = 0; axis < state.sources.size(); ++axis) display.tokens[axis] = state.sources[axis].var->id;
+    for (std::size_t axis = 0; axis < display.values.size(); ++axis) display.values[axis] = values[axis];
 
     switch (element.kind) {
-        case ELEMENT_KIND_STATIC_IMAGE: display.shows = StaticShows{}; break;
+        case ELEMENT_KIND_STATIC_IMAGE: break;
         case ELEMENT_KIND_NEEDLE: {
             auto& needle = state.as<ELEMENT_NEEDLE>();
-            const FLOAT64 goal_deg = dial_angle_deg(state.calibration, values[0]);
+            const FLOAT64 goal_deg = state.dial.angle_deg(values[0]);
             needle.host_previous_degrees = needle.host_degrees;
             state.needle_deg = swept_angle_deg(state.needle_deg, goal_deg, needle.max_degrees_per_tick);
             needle.host_goal_degrees = normalized_angle_deg(goal_deg);
             needle.host_degrees = normalized_angle_deg(state.needle_deg);
-            display.shows = NeedleShows{needle.host_degrees, needle_bitmap(state.calibration.size())};
+            shows_as<NeedleShows>(display.shows) = {needle.host_degrees, needle_bitmap(state.dial.rows())};
             break;
         }
         case ELEMENT_KIND_STRING: {
@@ -318,8 +375,8 @@ void Placement::show_element(std::size_t index, const AxisValues& values) {
         }
         case ELEMENT_KIND_SLIDER: {
             const auto& slider = state.as<ELEMENT_SLIDER>();
-            display.shows =
-                SliderShows{scaled_offset_px(values[0], slider.scale_x), scaled_offset_px(values[1], slider.scale_y)};
+            shows_as<SliderShows>(display.shows) = {scaled_offset_px(values[0], slider.scale_x),
+                                                    scaled_offset_px(values[1], slider.scale_y)};
             break;
         }
         case ELEMENT_KIND_ICON: {
@@ -327,13 +384,13 @@ void Placement::show_element(std::size_t index, const AxisValues& values) {
             const auto frame = icon_frame(values[0], icon.scale, icon.offset, icon.frames);
             icon.host_previous_frame = icon.host_frame;
             icon.host_frame = frame.value_or(-1);
-            display.shows = IconShows{frame};
+            shows_as<IconShows>(display.shows) = {frame};
             display.visible = display.visible && frame.has_value();
             break;
         }
         case ELEMENT_KIND_MOVING_IMAGE: {
             const auto& moving = state.as<ELEMENT_MOVING_IMAGE>();
-            display.shows = MovingImageShows{
+            shows_as<MovingImageShows>(display.shows) = {
                 moving_image_offset_px(values[0], moving.min_x, moving.max_x, state.travel_px.x),
                 moving_image_offset_px(values[1], moving.min_y, moving.max_y, state.travel_px.y)};
             break;
@@ -341,7 +398,7 @@ void Placement::show_element(std::size_t index, const AxisValues& values) {
         case ELEMENT_KIND_SPRITE: {
             const auto& sprite = state.as<ELEMENT_SPRITE>();
             const FLOAT64 rotation_deg = values[2] * sprite.scale_rotation;
-            display.shows = SpriteShows{
+            shows_as<SpriteShows>(display.shows) = {
                 .offset_x_px = scaled_offset_px(values[0], sprite.scale_x),
                 .offset_y_px = scaled_offset_px(values[1], sprite.scale_y),
                 .rotation_deg = rotation_deg,

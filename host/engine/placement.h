@@ -30,11 +30,12 @@ struct PlacementRequest {
 };
 
 // Records of one placement and their host state. Every use of the records happens in
-// a Placement::Call, which writes the placement's image into the module's records for
-// as long as it lives and then takes the records back and restores the pristine ones.
-// The restoring is needed even when the same placement is called next: between calls
-// the host (a new placement's background, a dump) and the code of the module's other
-// gauges read the records as the module stored them.
+// a Placement::Call, which sees that the module's records hold the placement's image.
+// They go on holding it after the call, so that a placement whose records no other
+// placement shares is never copied; only when another placement of them is called does
+// the image take the records back, and the other's image go in. Whoever reads the
+// records outside a call (a new placement's background, a dump) first asks the module
+// for them as it stored them.
 class Placement {
 public:
     Placement(const PlacementRequest& request, GaugeModule& module, ModuleGauge& gauge);
@@ -56,13 +57,13 @@ public:
     class Call {
     public:
         explicit Call(Placement& placement);
-        ~Call();
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
-
-    private:
-        Placement& placement_;
     };
+
+    // Takes the records back into the image and leaves them as the module stored them,
+    // if they hold this placement's image.
+    void move_out();
 
     // Each opens its own Call.
     void install(TokenStore& tokens);
@@ -74,10 +75,11 @@ public:
 private:
     struct ElementState;
 
+    void take_back(bool restore_as_stored);
     void call_gauge_callback(SINT32 service_id);
     void bind_element(ElementState& state, TokenStore& tokens);
-    // Works out what element `index` shows from its axis values.
-    void show_element(std::size_t index, const std::array<FLOAT64, MAX_ELEMENT_AXES>& values);
+    // Works out what the element shows from its axis values.
+    void show_element(ElementState& state, ElementDisplay& display, const std::array<FLOAT64, MAX_ELEMENT_AXES>& values);
 
     std::string id_;
     GaugeModule& module_;

@@ -1,8 +1,8 @@
 #include "host/engine/record_image.h"
 
-#include <cassert>
+#include <algorithm>
 #include <cstring>
-#include <span>
+#include <numeric>
 
 namespace panelhost {
 
@@ -23,9 +23,7 @@ RecordImage::RecordImage(std::vector<MemoryRange> ranges) : ranges_(std::move(ra
     std::size_t total = 0;
     for (const MemoryRange& r : ranges_) total += r.bytes;
     bytes_.resize(total);
-    each_range(ranges_, bytes_.data(), [](const MemoryRange& r, unsigned char* to) {
-        std::memcpy(to, r.address, r.bytes);
-    });
+    capture();
 }
 
 void RecordImage::write() const {
@@ -34,14 +32,40 @@ void RecordImage::write() const {
     });
 }
 
-void RecordImage::capture_and_write(const RecordImage& restored) {
-    assert(restored.bytes_.size() == bytes_.size());
-    const unsigned char* from = restored.bytes_.data();
-    each_range(ranges_, bytes_.data(), [&](const MemoryRange& r, unsigned char* to) {
+void RecordImage::capture() {
+    each_range(ranges_, bytes_.data(), [](const MemoryRange& r, unsigned char* to) {
         std::memcpy(to, r.address, r.bytes);
-        std::memcpy(r.address, from, r.bytes);
-        from += r.bytes;
     });
+}
+
+bool RecordImage::overlaps(const RecordImage& other) const {
+    const auto apart = [](const MemoryRange& a, const MemoryRange& b) {
+        const auto* a_first = static_cast<const unsigned char*>(a.address);
+        const auto* b_first = static_cast<const unsigned char*>(b.address);
+        return a_first + a.bytes <= b_first || b_first + b.bytes <= a_first;
+    };
+    for (const MemoryRange& mine : ranges_) {
+        for (const MemoryRange& theirs : other.ranges_) {
+            if (!apart(mine, theirs)) return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::size_t> overlap_groups(std::span<const RecordImage* const> images) {
+    std::vector<std::size_t> group(images.size());
+    std::iota(group.begin(), group.end(), std::size_t{0});
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (group[i] != group[j] && images[i]->overlaps(*images[j])) {
+                // By value: replace overwrites group[i] on its way.
+                const std::size_t from = std::max(group[i], group[j]);
+                const std::size_t to = std::min(group[i], group[j]);
+                std::ranges::replace(group, from, to);
+            }
+        }
+    }
+    return group;
 }
 
 }  // namespace panelhost

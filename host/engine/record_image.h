@@ -2,11 +2,11 @@
 //
 // This is how two placements of one gauge stay apart although the module's code works
 // on its one set of static records: each placement keeps its own image of the gauge's
-// records, and the engine writes that image into the module around every call into the
-// placement, then takes the changed records back into the image and writes back the
-// module's pristine records (see placement.h).
+// records, and the records hold one placement's image at a time (see placement.h).
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "host/engine/element_tree.h"
@@ -20,13 +20,17 @@ public:
     explicit RecordImage(std::vector<MemoryRange> ranges);
 
     void write() const;  // copies the image back into the ranges
-    // Takes the ranges' current bytes into the image and writes `restored`, an image of
-    // the same ranges, into them, in one pass over the ranges.
-    void capture_and_write(const RecordImage& restored);
+    void capture();      // takes the ranges' current bytes into the image
+
+    bool overlaps(const RecordImage& other) const;
 
 private:
     std::vector<MemoryRange> ranges_;
     std::vector<unsigned char> bytes_;
 };
+
+// For each image, a group number shared by the images it overlaps, directly or through
+// others: the lowest index in the group.
+std::vector<std::size_t> overlap_groups(std::span<const RecordImage* const> images);
 
 }  // namespace panelhost

@@ -23,15 +23,6 @@ const Token unknown_token{};
 
 }  // namespace
 
-void Token::fill(MODULE_VAR& var) const {
-    var.value = VAR_VALUE{};
-    if (integer) {
-        var.value.i = static_cast<SINT32>(value);
-    } else {
-        var.value.n = value;
-    }
-}
-
 TokenStore::TokenStore() {
     for (const SINT32 id : INTEGER_TOKENS) declare_integer(id);
 }

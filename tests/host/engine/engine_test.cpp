@@ -64,14 +64,39 @@ TEST_F(EngineTest, TwoPlacementsOfOneGaugeKeepTheirOwnRecords) {
     EXPECT_EQ(shows<StringShows>("engine1", "1.2").text, "10");
     EXPECT_EQ(shows<StringShows>("engine2", "1.2").text, "20");
 
-    // Between calls the module's records are back as stored.
+    // Between calls the records hold the placement called last, until they are asked for
+    // as the module stored them.
     const ModuleGauge& sharing = engine.modules()[0]->gauges()[0];
-    EXPECT_EQ(reinterpret_cast<const ELEMENT_NEEDLE*>(sharing.elements[1].record)->source.id, 100);
+    const auto& needle = *reinterpret_cast<const ELEMENT_NEEDLE*>(sharing.elements[1].record);
+    EXPECT_EQ(needle.source.id, 101);
+    engine.modules()[0]->records_as_stored();
+    EXPECT_EQ(needle.source.id, 100);
 
     engine.kill("engine2");
     engine.tokens().set(100, 30);
     engine.update();
     EXPECT_EQ(shows<StringShows>("engine1", "1.2").text, "30");
+}
+
+TEST_F(EngineTest, ALonePlacementKeepsItsRecordsInTheModuleUntilItIsKilled) {
+    const ModuleGauge& sharing = engine.modules()[0]->gauges()[0];
+    const auto& needle = *reinterpret_cast<const ELEMENT_NEEDLE*>(sharing.elements[1].record);
+    place("Sharing", "alone", "2");  // moved to token 101
+    engine.tokens().set(101, 20);
+    engine.update(2);
+    EXPECT_EQ(needle.source.id, 101);
+    EXPECT_DOUBLE_EQ(shows<NeedleShows>("alone", "1.1").angle_deg, 20.0);
+
+    // A second placement starts from the records as stored, and the first keeps its own.
+    place("Sharing", "second");
+    engine.tokens().set(100, 10);
+    engine.update();
+    EXPECT_EQ(element("second", "1.1").tokens, std::vector<SINT32>{100});
+    EXPECT_EQ(element("alone", "1.1").tokens, std::vector<SINT32>{101});
+
+    engine.kill("second");
+    engine.kill("alone");
+    EXPECT_EQ(needle.source.id, 100);
 }
 
 TEST_F(EngineTest, TheGaugeCallbackGetsTheModuleHandleAndTheParameterText) {

@@ -99,6 +99,12 @@ TEST(NormalizedAngle, WrapsIntoOneTurnFromZeroUpToButNotIncluding360) {
         {"several turns", 3 * 360 + 10.5, 10.5},
         {"below 0", -90, 270},
         {"a whisker below 0 rounds to 360, so 0", -1e-17, 0},
+        {"a whisker past 360", std::nextafter(360.0, 400.0), std::nextafter(360.0, 400.0) - 360},
+        {"just below two turns", std::nextafter(720.0, 0.0), std::nextafter(720.0, 0.0) - 360},
+        {"two turns is 0", 720, 0},
+        {"just above a turn below 0", std::nextafter(-360.0, 0.0), std::nextafter(-360.0, 0.0) + 360},
+        {"a turn below 0 is 0", -360, 0},
+        {"more than a turn below 0", -370, 350},
     };
     for (const NormalizeCase& c : cases) EXPECT_EQ(normalized_angle_deg(c.angle_deg), c.expected_deg) << c.region;
     EXPECT_TRUE(std::isnan(normalized_angle_deg(std::nan(""))));
