@@ -1,14 +1,13 @@
 // What one simulated step of the shipped full panel costs: the engine's update cycle, a
-// whole frame and a frame drawn after an update, each as a ratio to copying the frame's
-// layer memory once (frame and cached layers). Every token the panel reads moves at
-// every step. bench/panel_report.py runs this, takes medians of its repetitions, divides
-// them and counts the update cycle's instructions under callgrind.
+// whole frame and a frame drawn after an update, beside copying the frame's layer memory
+// once (frame and cached layers). Every token the panel reads moves at every step.
+// bench/panel_report.py runs this, takes medians of its repetitions, divides medians of
+// the one run and counts the update cycle's instructions under callgrind.
 //
 // Targets on one core: at least 50,000 simulated seconds per wall second for the update
 // cycle, at most 4 memory copies for a whole frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -25,14 +24,14 @@ namespace {
 
 using namespace panelhost;
 
-constexpr double UPDATES_PER_SIMULATED_S = 18.0;
-
 struct Panel {
     Engine engine;
     render::FontLibrary fonts{render::fonts_config_beside_executable()};
     render::BitmapSurfaces bitmaps;
     std::unique_ptr<render::PanelRenderer> renderer;
     std::vector<SINT32> tokens;
+    static constexpr long STEPS = 1024;
+    std::vector<double> track;  // per step, a value for every token
     std::vector<std::span<const unsigned char>> layers;
     std::size_t layer_bytes = 0;
     long step = 0;
@@ -45,16 +44,21 @@ struct Panel {
         engine.update();
         // Every token read, by an element or by the gauges' code, is known to the store by now.
         tokens = engine.tokens().ids();
+        for (long s = 0; s < STEPS; ++s) {
+            for (const SINT32 token : tokens) track.push_back(50.0 + 40.0 * std::sin(s * 0.05 + token));
+        }
         renderer = std::make_unique<render::PanelRenderer>(cli::window_renderer(engine, placed, bitmaps, fonts));
         renderer->draw();
         layers = renderer->layers();
         for (const auto& layer : layers) layer_bytes += layer.size();
     }
 
-    // Every token the gauges read moves a little, as in flight.
+    // Every token the gauges read moves a little, as in flight: values worked out ahead,
+    // so that the bench's own share of a step is small.
     void next_step() {
-        ++step;
-        for (const SINT32 token : tokens) engine.tokens().set(token, 50.0 + 40.0 * std::sin(step * 0.05 + token));
+        step = (step + 1) % STEPS;
+        const double* values = &track[static_cast<std::size_t>(step) * tokens.size()];
+        for (std::size_t i = 0; i < tokens.size(); ++i) engine.tokens().set(tokens[i], values[i]);
     }
 };
 
@@ -73,47 +77,11 @@ void copy_layers(const Panel& p, std::vector<unsigned char>& target) {
     benchmark::ClobberMemory();
 }
 
-double seconds_since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Seconds per copy of every layer: what layer_copy measured, or, when it did not run,
-// a measurement of its own.
-double layer_copy_s = 0.0;
-
-double copy_baseline_s() {
-    if (layer_copy_s == 0.0) {
-        Panel& p = panel();
-        std::vector<unsigned char> target(p.layer_bytes);
-        constexpr int COPIES = 200;
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < COPIES; ++i) copy_layers(p, target);
-        layer_copy_s = seconds_since(start) / COPIES;
-    }
-    return layer_copy_s;
-}
-
-void report_layers(benchmark::State& state, double per_iteration_s) {
-    state.counters["x_layer_copy"] = per_iteration_s / copy_baseline_s();
-    state.counters["layer_MB"] = static_cast<double>(panel().layer_bytes) / 1e6;
-}
-
-// Runs `body` per iteration and reports its cost as a multiple of the layer copy.
-template <typename Body>
-void measure_against_copy(benchmark::State& state, Body body) {
-    copy_baseline_s();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) body();
-    report_layers(state, seconds_since(start) / static_cast<double>(state.iterations()));
-}
-
 void layer_copy(benchmark::State& state) {
     Panel& p = panel();
     std::vector<unsigned char> target(p.layer_bytes);
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) copy_layers(p, target);
-    layer_copy_s = seconds_since(start) / static_cast<double>(state.iterations());
-    report_layers(state, layer_copy_s);
+    state.counters["layer_MB"] = static_cast<double>(p.layer_bytes) / 1e6;
 }
 
 // Apart, so that callgrind can count the cycle alone (--toggle-collect).
@@ -121,30 +89,28 @@ void layer_copy(benchmark::State& state) {
 
 void engine_update_cycle(benchmark::State& state) {
     Panel& p = panel();
-    measure_against_copy(state, [&] {
+    for (auto _ : state) {
         p.next_step();
         update_cycle(p.engine);
-    });
+    }
     state.counters["gauges"] = static_cast<double>(p.engine.placements().size());
-    state.counters["simulated_s_per_s"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) / UPDATES_PER_SIMULATED_S, benchmark::Counter::kIsRate);
 }
 
 void whole_frame(benchmark::State& state) {
     Panel& p = panel();
-    measure_against_copy(state, [&] {
+    for (auto _ : state) {
         p.renderer->invalidate();
         p.renderer->draw();
-    });
+    }
 }
 
 void frame_after_update(benchmark::State& state) {
     Panel& p = panel();
-    measure_against_copy(state, [&] {
+    for (auto _ : state) {
         p.next_step();
         p.engine.update();
         p.renderer->draw();
-    });
+    }
 }
 
 BENCHMARK(layer_copy)->UseRealTime();
