@@ -66,7 +66,6 @@ FLOAT64 read(const AxisSource& source) { return source.token->read(*source.var);
 
 struct Placement::ElementState {
     const TreeElement* tree;
-    ELEMENT_HEADER* record_ = tree->record;  // the tree's, held here for the update
     AxisSources sources;
     std::vector<char> text{};                   // strings: exactly chars + 1 bytes
     Dial dial{};                                // needles
@@ -74,10 +73,10 @@ struct Placement::ElementState {
     PIXPOINT travel_px{};                       // moving images: image size less mask size
     bool visible = true;                        // as its last update left it, failures aside
 
-    ELEMENT_HEADER& record() const { return *record_; }
+    ELEMENT_HEADER& record() const { return *tree->record; }
     template <typename Element>
     Element& as() const {
-        return reinterpret_cast<Element&>(*record_);
+        return reinterpret_cast<Element&>(*tree->record);
     }
 };
 
