@@ -25,8 +25,10 @@ int main(int argc, char** argv) {
     };
     add(add_dump_verb);
     add(add_eval_verb);
+#ifdef PANELHOST_DRAWS
     add(add_render_verb);
     add(add_run_verb);
+#endif
 
     if (argc == 1) {
         std::cerr << app.help();
