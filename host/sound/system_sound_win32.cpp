@@ -23,6 +23,8 @@ class WatchedOutput final : public IDirectSound {
 public:
     explicit WatchedOutput(IDirectSound* system) : system_(system) {}
 
+    // Another interface of the output is the system's own, unwatched: the sound output
+    // asks for none.
     STDMETHOD(QueryInterface)(REFIID interface_id, void** object) override {
         return system_->QueryInterface(interface_id, object);
     }
@@ -136,8 +138,10 @@ SystemSound::~SystemSound() {
 
 void SystemSound::add_module_sounds(void* module) {
     resources_.add_module(module);
+    // Loaded with this program, which imports it too; a module that does not import it
+    // has no entry to point elsewhere.
     const HMODULE system_sound = GetModuleHandleA("dsound.dll");
-    if (system_sound == nullptr) return;  // the module does not play sound
+    if (system_sound == nullptr) return;
     redirect_import(static_cast<HMODULE>(module),
                     reinterpret_cast<const void*>(GetProcAddress(system_sound, "DirectSoundCreate")),
                     reinterpret_cast<const void*>(watched_sound_create));
