@@ -1,7 +1,6 @@
 #include "host/engine/gauge_module.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 #include "host/engine/module_error.h"
