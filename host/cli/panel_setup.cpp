@@ -126,4 +126,9 @@ void set_tokens(TokenStore& tokens, std::span<const formats::TokenValue> values)
     }
 }
 
+void add_panel_options(CLI::App& verb, PanelOptions& options) {
+    verb.add_option("PANEL_CFG", options.panel, "The panel configuration")->required()->type_name("");
+    verb.add_option("--modules", options.modules, "A directory to look for modules in first")->type_name("DIR");
+}
+
 }  // namespace panelhost::cli

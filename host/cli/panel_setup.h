@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "host/engine/engine.h"
 #include "host/formats/panel_config.h"
 #include "host/formats/token_tracks.h"
@@ -37,6 +39,9 @@ struct PanelOptions {
     std::string panel;                           // the configuration file
     std::vector<std::filesystem::path> modules;  // directories to look for modules in first
 };
+
+// Adds the PANEL_CFG argument and the --modules option of a verb that draws a panel.
+void add_panel_options(CLI::App& verb, PanelOptions& options);
 
 // Where modules are looked for: the given directories, then the panel configuration's
 // own, then the running program's.

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "host/cli/panel_setup.h"
-
 namespace panelhost::cli {
 
 CLI::App* add_verb(CLI::App& app, const std::string& name, const std::string& summary, const std::string& details,
@@ -35,11 +33,6 @@ std::string wrapped(std::string_view text, std::size_t width) {
         text.remove_prefix(end + 1);
     }
     return lines + "\n";
-}
-
-void add_panel_options(CLI::App& verb, PanelOptions& options) {
-    verb.add_option("PANEL_CFG", options.panel, "The panel configuration")->required()->type_name("");
-    verb.add_option("--modules", options.modules, "A directory to look for modules in first")->type_name("DIR");
 }
 
 CLI::Validator value_check(std::function<bool(const std::string&)> accepts, const std::string& expected) {

@@ -13,12 +13,11 @@
 
 namespace panelhost::cli {
 
-struct PanelOptions;  // panel_setup.h
-
 using VerbRun = std::function<int()>;
 
 VerbRun add_dump_verb(CLI::App& app);
 VerbRun add_eval_verb(CLI::App& app);
+// Only where the renderer is built (PANELHOST_DRAWS): not in the Windows build.
 VerbRun add_render_verb(CLI::App& app);
 VerbRun add_run_verb(CLI::App& app);
 VerbRun add_serve_verb(CLI::App& app);  // host/serve/serve_command.cpp
@@ -36,9 +35,6 @@ CLI::App* add_verb(CLI::App& app, const std::string& name, const std::string& su
 // `text` broken at spaces into lines of at most `width` characters; "\n" starts a new
 // paragraph.
 std::string wrapped(std::string_view text, std::size_t width = 88);
-
-// Adds the PANEL_CFG argument and the --modules option of a verb that draws a panel.
-void add_panel_options(CLI::App& verb, PanelOptions& options);
 
 // Accepts an option's value when `accepts` does, and otherwise fails with "expected
 // `expected`, got 'VALUE'".

@@ -1,19 +1,17 @@
 #include "host/engine/gauge_module.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 #include "host/engine/module_error.h"
+#include "host/engine/module_instance.h"
 #include "host/engine/mouse_areas.h"
 #include "host/engine/shared_library.h"
-#include "platform/portable/host_setup.h"
+#include "platform/resource_list.h"
 
 namespace panelhost {
 
 namespace {
-
-constexpr std::uint32_t MAX_RESOURCES = 65536;
 
 template <typename T>
 T* exported(const SharedLibrary& library, const std::filesystem::path& file, const char* name) {
@@ -47,7 +45,17 @@ ModuleGauge check_gauge(std::size_t index, GAUGEHDR_610* header, const std::file
     }
 }
 
-std::span<const unsigned char> entry_bytes(const RESOURCE_ENTRY& entry) { return {entry.bytes, entry.size}; }
+// Every resource of `type` the platform lists, read by `read(id, bytes)`.
+template <typename Info>
+std::vector<Info> read_resources(MODULE_HANDLE module, const char* type,
+                                 Info (*read)(std::uint32_t, std::span<const unsigned char>)) {
+    std::vector<Info> infos;
+    for (const std::uint32_t id : platform_resource_id_list(module, type)) {
+        if (const HeldResource resource(module, type, id); resource) infos.push_back(read(id, resource.bytes()));
+    }
+    std::ranges::sort(infos, {}, &Info::id);
+    return infos;
+}
 
 }  // namespace
 
@@ -55,7 +63,7 @@ GaugeModule::GaugeModule(const std::filesystem::path& file)
     : file_(file), library_(std::make_unique<SharedLibrary>(file)) {
     import_table_ = exported<GAUGESIMPORT>(*library_, file_, "ImportTable");
     linkage_ = exported<GAUGESLINKAGE>(*library_, file_, "Linkage");
-    resources_ = exported<const RESOURCE_DIRECTORY>(*library_, file_, "GaugeResources");
+    instance_ = std::make_unique<ModuleInstance>(*library_, file_);
 
     if (import_table_->panels.id != IMPORT_PANELS_ID || import_table_->end.id != 0) {
         throw ModuleError(file_, "ImportTable is not {0x0F, ...}, {0, ...}");
@@ -68,21 +76,12 @@ GaugeModule::GaugeModule(const std::filesystem::path& file)
     const std::size_t count = gauge_count(*linkage_, file_);
     for (std::size_t i = 0; i < count; ++i) gauges_.push_back(check_gauge(i, linkage_->gauges[i], file_));
 
-    if (resources_->magic != RESOURCE_DIRECTORY_MAGIC || resources_->count > MAX_RESOURCES ||
-        (resources_->count != 0 && resources_->entries == nullptr)) {
-        throw ModuleError(file_, "GaugeResources is not a resource directory");
+    try {
+        bitmap_infos_ = read_resources(handle(), "BITMAP", read_bitmap_info);
+        wave_infos_ = read_resources(handle(), "WAVE", read_wave_info);
+    } catch (const std::invalid_argument& error) {
+        throw ModuleError(file_, error.what());
     }
-    for (const RESOURCE_ENTRY& entry : std::span(resources_->entries, resources_->count)) {
-        try {
-            if (std::strcmp(entry.type, "BITMAP") == 0) bitmap_infos_.push_back(read_bitmap_info(entry.id, entry_bytes(entry)));
-            if (std::strcmp(entry.type, "WAVE") == 0) wave_infos_.push_back(read_wave_info(entry.id, entry_bytes(entry)));
-        } catch (const std::invalid_argument& error) {
-            throw ModuleError(file_, error.what());
-        }
-    }
-    std::ranges::sort(bitmap_infos_, {}, &BitmapInfo::id);
-    std::ranges::sort(wave_infos_, {}, &WaveInfo::id);
-    handle_ = platform_register_module(resources_);
 }
 
 GaugeModule::~GaugeModule() {
@@ -90,8 +89,9 @@ GaugeModule::~GaugeModule() {
         if (linkage_->deinit != nullptr) linkage_->deinit();
         import_table_->panels.pointer = nullptr;
     }
-    platform_unregister_module(handle_);
 }
+
+MODULE_HANDLE GaugeModule::handle() const { return instance_->handle(); }
 
 void GaugeModule::start(PANELS& services) {
     if (started_) return;
@@ -109,12 +109,10 @@ ModuleGauge& GaugeModule::gauge(const std::string& name) {
 
 const DecodedBitmap* GaugeModule::bitmap(UINT32 id) const {
     if (const auto cached = decoded_.find(id); cached != decoded_.end()) return &cached->second;
-    for (const RESOURCE_ENTRY& entry : std::span(resources_->entries, resources_->count)) {
-        if (entry.id == id && std::strcmp(entry.type, "BITMAP") == 0) {
-            return &decoded_.emplace(id, decode_bitmap(id, entry_bytes(entry))).first->second;
-        }
-    }
-    return nullptr;
+    if (!std::ranges::binary_search(bitmap_infos_, id, {}, &BitmapInfo::id)) return nullptr;
+    const HeldResource resource(handle(), "BITMAP", id);
+    if (!resource) return nullptr;
+    return &decoded_.emplace(id, decode_bitmap(id, resource.bytes())).first->second;
 }
 
 }  // namespace panelhost

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/cli/eval_script.h"
+#include "tests/module_eval/module_eval.h"
 
 namespace panelhost::cli {
 namespace {
@@ -24,17 +24,19 @@ double dial_deg(double x, double y) {
 
 class VelmoraEval : public ::testing::Test {
 protected:
-    // Runs the script after loading and placing velmora; returns the last report's rows.
+    // Runs the lines (a text may hold several) after loading and placing velmora;
+    // returns the last report's rows.
     Json report_after(const std::vector<std::string>& lines) {
-        std::string script = R"({"command": "load", "module": ")" + std::string(VELMORA_MODULE) + "\"}\n" +
-                             R"({"command": "place", "gauge": "velmora", "id": "asi"})" + "\n";
-        for (const std::string& line : lines) script += line + "\n";
-        script += R"({"command": "report", "id": "asi"})";
-        std::istringstream in(script);
-        const ScriptOutcome outcome = run_eval_script(in, "velmora.jsonl");
-        EXPECT_EQ(outcome.exit_code, 0) << outcome.message;
-        if (outcome.lines.empty()) return Json::object();
-        return Json::parse(outcome.lines.back())["placements"][0]["elements"];
+        std::vector<std::string> script = {module_eval::load(VELMORA_MODULE),
+                                           module_eval::place("asi", "velmora")};
+        for (const std::string& text : lines) {
+            std::istringstream in(text);
+            for (std::string line; std::getline(in, line);) script.push_back(line);
+        }
+        script.push_back(R"({"command": "report", "id": "asi"})");
+        const std::vector<Json> results = module_eval::run(script);
+        if (results.size() != script.size()) return Json::object();
+        return results.back()["placements"][0]["elements"];
     }
 
     static std::string settle_at(double knots) {
