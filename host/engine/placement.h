@@ -75,6 +75,8 @@ private:
     struct ElementState;
 
     void call_gauge_callback(SINT32 service_id);
+    // Throws ModuleError when the callback left records the host cannot read safely.
+    void check_records_after(SINT32 service_id) const;
     void bind_element(ElementState& state, TokenStore& tokens);
     // Works out what element `index` shows from its axis values.
     void show_element(std::size_t index, const std::array<FLOAT64, MAX_ELEMENT_AXES>& values);
