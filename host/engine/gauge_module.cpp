@@ -72,7 +72,13 @@ GaugeModule::GaugeModule(const std::filesystem::path& file)
         (resources_->count != 0 && resources_->entries == nullptr)) {
         throw ModuleError(file_, "GaugeResources is not a resource directory");
     }
-    for (const RESOURCE_ENTRY& entry : std::span(resources_->entries, resources_->count)) {
+    for (std::uint32_t i = 0; i < resources_->count; ++i) {
+        const RESOURCE_ENTRY& entry = resources_->entries[i];
+        const std::string where = "resource entry " + std::to_string(i);
+        if (entry.type == nullptr) throw ModuleError(file_, where + ": no type");
+        if (entry.bytes == nullptr && entry.size != 0) {
+            throw ModuleError(file_, where + ": " + std::to_string(entry.size) + " bytes at a null address");
+        }
         try {
             if (std::strcmp(entry.type, "BITMAP") == 0) bitmap_infos_.push_back(read_bitmap_info(entry.id, entry_bytes(entry)));
             if (std::strcmp(entry.type, "WAVE") == 0) wave_infos_.push_back(read_wave_info(entry.id, entry_bytes(entry)));

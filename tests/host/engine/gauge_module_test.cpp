@@ -39,6 +39,9 @@ TEST(GaugeModule, AFileThatIsNoModuleGivesOneClearError) {
         {"a gauge table without terminator", BROKEN_DIR / "host_test_broken_no_terminator.so", "no terminator within 256"},
         {"a header version other than 610 or 700", BROKEN_DIR / "host_test_broken_header_version.so", "header version 600"},
         {"a gauge without a name", BROKEN_DIR / "host_test_broken_null_name.so", "entry 0: no gauge name"},
+        {"a resource of no type", BROKEN_DIR / "host_test_broken_resource_null_type.so", "resource entry 0: no type"},
+        {"a resource of 40 bytes at null", BROKEN_DIR / "host_test_broken_resource_null_bytes.so",
+         "resource entry 0: 40 bytes at a null address"},
     };
     for (const NotAModuleCase& c : cases) {
         try {
