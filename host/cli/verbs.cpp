@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/cli/panel_setup.h"
+#include "host/quoted.h"
 
 namespace panelhost::cli {
 
@@ -45,9 +46,13 @@ void add_panel_options(CLI::App& verb, PanelOptions& options) {
 CLI::Validator value_check(std::function<bool(const std::string&)> accepts, const std::string& expected) {
     return CLI::Validator(
         [accepts = std::move(accepts), expected](std::string& value) {
-            return accepts(value) ? std::string() : "expected " + expected + ", got '" + value + "'";
+            return accepts(value) ? std::string() : "expected " + expected + ", got '" + escaped(value) + "'";
         },
         "");
+}
+
+CLI::Validator path_check() {
+    return value_check([](const std::string& path) { return !path.empty(); }, "a path");
 }
 
 }  // namespace panelhost::cli

@@ -43,4 +43,7 @@ void add_panel_options(CLI::App& verb, PanelOptions& options);
 // `expected`, got 'VALUE'".
 CLI::Validator value_check(std::function<bool(const std::string&)> accepts, const std::string& expected);
 
+// Refuses the empty path, which names no file.
+CLI::Validator path_check();
+
 }  // namespace panelhost::cli

@@ -13,6 +13,7 @@
 #include "host/engine/module_error.h"
 #include "host/engine/needle_angle.h"
 #include "host/engine/token_store.h"
+#include "host/quoted.h"
 
 namespace panelhost {
 
@@ -191,8 +192,8 @@ void Placement::check_records_after(SINT32 service_id) const {
     try {
         for (const TreeElement& element : gauge_.elements) check_element(element);
     } catch (const std::invalid_argument& error) {
-        throw ModuleError(module_.file(), "gauge \"" + gauge_name() + "\" after service " + std::to_string(service_id) +
-                                              ": " + error.what());
+        throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) + " after service " +
+                                              std::to_string(service_id) + ": " + error.what());
     }
 }
 
@@ -215,7 +216,8 @@ void Placement::install(TokenStore& tokens) {
         mouse_records_.assign(records.begin(), records.end());
         mouse_areas_ = resolve_mouse_areas(mouse_records_, background_size_);
     } catch (const std::invalid_argument& error) {
-        throw ModuleError(module_.file(), "gauge \"" + gauge_name() + "\" after install: " + error.what());
+        throw ModuleError(module_.file(),
+                          "gauge " + panelhost::quoted(gauge_name()) + " after install: " + error.what());
     }
     displays_.resize(states_.size());
     for (std::size_t i = 0; i < states_.size(); ++i) {

@@ -30,6 +30,31 @@ int line_at_byte(std::string_view text, std::size_t byte) {
     return static_cast<int>(std::ranges::count(before, '\n')) + 1;
 }
 
+// The parser tells a number too large for a double ("number overflow parsing '1e400'")
+// without its place: the line of the first such number outside the texts, 0 if none.
+int line_of_overflowing_number(std::string_view text, std::string_view reason) {
+    const std::size_t open = reason.find('\'');
+    const std::size_t close = reason.rfind('\'');
+    if (open == std::string_view::npos || close <= open + 1) return 0;
+    const std::string_view number = reason.substr(open + 1, close - open - 1);
+    const auto ends_token = [&](std::size_t at) {
+        return at >= text.size() || std::string_view(",]} \t\r\n").find(text[at]) != std::string_view::npos;
+    };
+    bool in_text = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (in_text) {
+            if (text[at] == '\\') ++at;
+            else if (text[at] == '"') in_text = false;
+        } else if (text[at] == '"') {
+            in_text = true;
+        } else if (text.substr(at, number.size()) == number && ends_token(at + number.size()) &&
+                   (at == 0 || std::string_view(",[: \t\r\n").find(text[at - 1]) != std::string_view::npos)) {
+            return line_at_byte(text, at + 1);
+        }
+    }
+    return 0;
+}
+
 // "/a~1b/0" gives "a/b", "0"; "" gives none.
 std::vector<std::string> pointer_tokens(std::string_view pointer) {
     std::vector<std::string> tokens;
@@ -166,12 +191,17 @@ private:
 }  // namespace
 
 nlohmann::json parse_json(std::string_view json_text, const std::string& file) {
+    // The parser takes a NUL for the end of its input and would accept whatever follows.
+    if (const std::size_t nul = json_text.find('\0'); nul != std::string_view::npos) {
+        throw FormatError(file, line_at_byte(json_text, nul + 1), "a NUL byte");
+    }
     try {
         return nlohmann::json::parse(json_text);
     } catch (const nlohmann::json::parse_error& error) {
         throw FormatError(file, line_at_byte(json_text, error.byte), parse_error_reason(error));
     } catch (const nlohmann::json::exception& error) {
-        throw FormatError(file, 0, parse_error_reason(error));
+        const std::string reason = parse_error_reason(error);
+        throw FormatError(file, line_of_overflowing_number(json_text, reason), reason);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <ios>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "host/formats/format_error.h"
 
 namespace panelhost::formats {
@@ -79,6 +81,12 @@ std::vector<std::string_view> split_fields(std::string_view text, std::size_t ma
     }
     fields.push_back(trim(text));
     return fields;
+}
+
+std::string number_text(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "infinity" : "-infinity";
+    return nlohmann::json(value).dump();
 }
 
 std::optional<double> parse_number(std::string_view field) {

@@ -53,4 +53,8 @@ std::optional<Integer> parse_integer(std::string_view field) {
 // The whole field as a finite decimal number ("1", "-2.5", "1e3"), or none.
 std::optional<double> parse_number(std::string_view field);
 
+// A number as messages give it: exact and shortest, as JSON writes it ("1e+301",
+// "10.0"), and "infinity", "-infinity" or "NaN" where JSON would write null.
+std::string number_text(double value);
+
 }  // namespace panelhost::formats
