@@ -109,12 +109,19 @@ struct ElementDisplay {
 std::optional<SINT32> icon_frame(FLOAT64 value, FLOAT64 scale, SINT32 offset, SINT32 frames);
 
 // How far the image has moved behind its window: 0 at `min`, `travel_px` at `max`,
-// in proportion between, held at both ends. A minimum above the maximum runs the other
-// way, since the proportion is taken from min toward max.
+// in proportion between, held at both ends; 0 where the proportion is NaN. A minimum
+// above the maximum runs the other way, since the proportion is taken from min toward max.
 FLOAT64 moving_image_offset_px(FLOAT64 value, FLOAT64 min, FLOAT64 max, FLOAT64 travel_px);
 
-inline FLOAT64 scaled_offset_px(FLOAT64 value, FLOAT64 scale) { return value * scale; }
+// Pixel offsets are held within this, far outside any window, so that an offset and
+// its sum with a position stay finite for the renderer.
+inline constexpr FLOAT64 MAX_OFFSET_PX = 1e6;
 
+// Value x scale, held within MAX_OFFSET_PX each way; 0 when it is NaN.
+FLOAT64 scaled_offset_px(FLOAT64 value, FLOAT64 scale);
+
+// Value x scale, or 0 when that is not finite: a turn of infinite size has no direction.
+FLOAT64 sprite_rotation_rad(FLOAT64 value, FLOAT64 scale);
 FLOAT64 sprite_angle_deg(FLOAT64 rotation_rad);
 
 }  // namespace panelhost

@@ -352,7 +352,7 @@ void Placement::show_element(std::size_t index, const AxisValues& values) {
         }
         case ELEMENT_KIND_SPRITE: {
             const auto& sprite = state.as<ELEMENT_SPRITE>();
-            const FLOAT64 rotation_rad = values[2] * sprite.scale_rotation;
+            const FLOAT64 rotation_rad = sprite_rotation_rad(values[2], sprite.scale_rotation);
             display.shows = SpriteShows{
                 .offset_x_px = scaled_offset_px(values[0], sprite.scale_x),
                 .offset_y_px = scaled_offset_px(values[1], sprite.scale_y),
