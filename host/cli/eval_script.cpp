@@ -219,13 +219,13 @@ ScriptOutcome run_eval_script(std::istream& input, const std::string& source) {
             }
             Json result{{"line", number}};
             result.update(script.run(line));
-            outcome.lines.push_back(result.dump());
+            outcome.lines.push_back(json_text(result));
         }
     } catch (...) {
         std::string message;
         outcome.exit_code = exit_code_of_current_exception(message);
         outcome.message = source + ":" + std::to_string(number) + ": " + message;
-        outcome.lines = {Json{{"line", number}, {"error", message}}.dump()};
+        outcome.lines = {json_text(Json{{"line", number}, {"error", message}})};
     }
     return outcome;
 }

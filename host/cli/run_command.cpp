@@ -180,7 +180,7 @@ private:
         if (!log_) throw std::runtime_error(log_file().string() + ": cannot be written");
     }
 
-    void write(const Json& line) { log_ << line.dump() << "\n"; }
+    void write(const Json& line) { log_ << json_text(line) << "\n"; }
 
     void apply(const formats::TimedAction& timed) {
         const double time_s = logged_s(timed.time_s);

@@ -10,18 +10,25 @@
 
 #include "host/formats/format_error.h"
 #include "host/formats/text_input.h"
+#include "host/quoted.h"
 
 namespace panelhost::formats {
 
 namespace {
 
 // nlohmann's messages open with "[json.exception.parse_error.101] parse error at line 3,
-// column 7: "; the line is given our way, so only the column and the reason remain.
+// column 7: "; the line is given our way, so only the column and the reason remain. The
+// reason may end with the input last read, any bytes of any length: those are escaped
+// and cut.
 std::string parse_error_reason(const nlohmann::json::exception& error) {
     std::string_view what = error.what();
     if (std::size_t bracket = what.find("] "); bracket != std::string_view::npos) what.remove_prefix(bracket + 2);
     if (std::size_t column = what.find("column "); column != std::string_view::npos) what.remove_prefix(column);
-    return std::string(what);
+    constexpr std::string_view last_read = "last read: '";
+    const std::size_t read_at = what.find(last_read);
+    if (read_at == std::string_view::npos || !what.ends_with('\'')) return std::string(what);
+    const std::size_t input_at = read_at + last_read.size();
+    return std::string(what.substr(0, input_at)) + escaped(what.substr(input_at, what.size() - input_at - 1)) + "'";
 }
 
 // The parser's byte is the count of bytes read, the last one the fault.
