@@ -10,6 +10,7 @@
 
 #include "host/engine/element_tree.h"
 #include "host/engine/failures.h"
+#include "host/engine/guarded_buffer.h"
 #include "host/engine/module_error.h"
 #include "host/engine/needle_angle.h"
 #include "host/engine/token_store.h"
@@ -45,7 +46,7 @@ private:
 struct Placement::ElementState {
     const TreeElement* tree;
     AxisSources sources;
-    std::vector<char> text{};                   // strings: exactly chars + 1 bytes
+    GuardedBuffer text{};                       // strings: chars + 1 bytes
     std::vector<CalibrationRow> calibration{};  // needles
     FLOAT64 needle_deg = 0.0;                   // needles: shown, unwrapped
     PIXPOINT travel_px{};                       // moving images: image size less mask size
@@ -167,8 +168,7 @@ Placement::Placement(const PlacementRequest& request, GaugeModule& module, Modul
     const PIXPOINT size = request.size.value_or(background_size_);
     box_ = {request.position.x, request.position.y, size.x, size.y};
     if (request.parameters) {
-        parameters_.emplace(request.parameters->begin(), request.parameters->end());
-        parameters_->push_back('\0');
+        parameters_.emplace(request.parameters->size() + 1, *request.parameters);
     }
     states_.reserve(gauge_.elements.size());
     for (const TreeElement& element : gauge_.elements) {
@@ -188,13 +188,28 @@ void Placement::call_gauge_callback(SINT32 service_id) {
     if (service_id != SERVICE_PRE_KILL) check_records_after(service_id);
 }
 
+// Every update calls these; they build their messages only when they fail.
 void Placement::check_records_after(SINT32 service_id) const {
+    const auto fail = [&](const std::string& what) {
+        throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) + " after service " +
+                                              std::to_string(service_id) + ": " + what);
+    };
     try {
         for (const TreeElement& element : gauge_.elements) check_element(element);
     } catch (const std::invalid_argument& error) {
-        throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) + " after service " +
-                                              std::to_string(service_id) + ": " + error.what());
+        fail(error.what());
     }
+    if (parameters_ && !parameters_->guard_holds()) {
+        fail("wrote past the end of its " + std::to_string(parameters_->size()) + "-byte parameter text");
+    }
+    for (const ElementState& state : states_) {
+        if (!state.text.guard_holds()) fail(text_overrun(state));
+    }
+}
+
+std::string Placement::text_overrun(const ElementState& state) const {
+    return "element " + state.tree->row + ": wrote past the end of its " + std::to_string(state.text.size()) +
+           "-byte text buffer";
 }
 
 void Placement::call_gauge(SINT32 service_id) {
@@ -241,7 +256,7 @@ void Placement::bind_element(ElementState& state, TokenStore& tokens) {
     switch (state.tree->kind) {
         case ELEMENT_KIND_STRING: {
             auto& string = state.as<ELEMENT_STRING>();
-            state.text.assign(string.chars + 1, '\0');
+            state.text = GuardedBuffer(string.chars + 1);
             string.host_text = state.text.data();
             break;
         }
@@ -279,6 +294,10 @@ void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_
             }
             show_element(i, failure.at_rest ? rest_values(state.calibration)
                                             : element_values(element, state.tree->kind, version_610, tokens));
+            if (!state.text.guard_holds()) {
+                throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) +
+                                                      " after an element callback: " + text_overrun(state));
+            }
             state.visible = displays_[i].visible;
         }
         displays_[i].visible = state.visible && !failure.hidden;

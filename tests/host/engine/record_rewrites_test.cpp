@@ -61,5 +61,29 @@ TEST(RecordRewrites, ARewriteAtAnUpdateStopsTheUpdate) {
     }
 }
 
+// Each writes one byte past a block of the host's; the guard bytes after it tell.
+TEST(RecordRewrites, AWriteOnePastAHostBufferStopsTheRunNamingTheGaugeAndRow) {
+    const std::vector<RewriteCase> cases = {
+        {"text at connect", "e:overrun", "after service 14: element 1.2: wrote past the end of its 5-byte text buffer"},
+        {"text at an update", "6:overrun", "after service 6: element 1.2: wrote past the end of its 5-byte text buffer"},
+        {"parameter text", "6:parameters", "after service 6: wrote past the end of its 13-byte parameter text"},
+        {"text in the element's callback", "e:callback_overrun",
+         "after an element callback: element 1.2: wrote past the end of its 5-byte text buffer"},
+    };
+    for (const RewriteCase& c : cases) {
+        Engine engine;
+        const GaugeModule& module = engine.load(RECORD_REWRITES_MODULE);
+        try {
+            engine.place({.id = "faulty", .gauge = "Rewriter", .parameters = c.rewrite});
+            engine.update();
+            ADD_FAILURE() << c.name << ": ran on";
+        } catch (const ModuleError& error) {
+            EXPECT_EQ(error.file(), module.file()) << c.name;
+            EXPECT_NE(error.problem().find("gauge \"Rewriter\" " + c.problem), std::string::npos)
+                << c.name << ": " << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace panelhost

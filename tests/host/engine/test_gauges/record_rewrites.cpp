@@ -1,6 +1,7 @@
-// One gauge, "Rewriter", whose callback rewrites its own records as a faulty gauge might:
-// its parameter text names the rewrite and the service it happens at, "2:kind" or
-// "6:chars_wrap" ("e" stands for service 14). With no text, or a rewrite it does not know, it leaves them alone.
+// One gauge, "Rewriter", whose callback rewrites its own records, or writes past the
+// host's buffers, as a faulty gauge might: its parameter text names the fault and the
+// service it happens at, "2:kind" or "6:chars_wrap" ("e" stands for service 14). With
+// no text, or a fault it does not know, it does nothing.
 #include <cstdint>
 #include <cstring>
 
@@ -9,6 +10,9 @@
 namespace {
 
 void FRAME_CALL rewriter_callback(GAUGEHDR* header, SINT32 service_id, UINT32 extra);
+FLOAT64 FRAME_CALL label_text(ELEMENT_STRING* label);
+
+bool overrun_at_next_label = false;
 
 struct RewriterRecords {
     GAUGEHDR header;
@@ -29,7 +33,7 @@ constexpr RewriterRecords rewriter_records(RewriterRecords& self) {
         .needle = frame::needle(self.header, {.bitmap = 4, .position = {20, 10}, .reference = {0, 0}, .token = 100,
                                               .table = self.table, .image_flags = 0x3}),
         .table = {frame::row(20, 0, 0), frame::row(30, 10, 100)},
-        .label = frame::string(self.header, {.position = {0, 0}, .tokens = {100, 0, 0}, .size = {40, 10},
+        .label = frame::string(self.header, {.position = {0, 0}, .tokens = {100, 0, 0}, .callback = label_text, .size = {40, 10},
                                              .text_color = 0xffffff, .background_color = 0, .font = "Arial", .chars = 4, .image_flags = 0x3}),
     };
 }
@@ -38,7 +42,13 @@ constinit RewriterRecords rewriter = rewriter_records(rewriter);
 
 FAILURE_RECORD unterminated_failures[1100];
 
-void rewrite(const char* what) {
+// One byte past what the host gave.
+void overrun(char* buffer, std::size_t bytes) { std::memset(buffer, 'x', bytes + 1); }
+
+void rewrite(const char* what, GAUGEHDR& header) {
+    if (std::strcmp(what, "overrun") == 0) overrun(rewriter.label.host_text, rewriter.label.chars + 1);
+    if (std::strcmp(what, "parameters") == 0) overrun(header.parameters, std::strlen(header.parameters) + 1);
+    if (std::strcmp(what, "callback_overrun") == 0) overrun_at_next_label = true;
     if (std::strcmp(what, "rows") == 0) rewriter.needle.table_rows = 2000;
     if (std::strcmp(what, "null_table") == 0) rewriter.needle.table = nullptr;
     if (std::strcmp(what, "kind") == 0) rewriter.face.header.kind = ELEMENT_KIND_SPRITE;
@@ -54,7 +64,13 @@ void rewrite(const char* what) {
 void FRAME_CALL rewriter_callback(GAUGEHDR* header, SINT32 service_id, UINT32) {
     const char* text = header->parameters;
     if (text == nullptr || text[0] == '\0' || text[1] != ':') return;
-    if ((text[0] == 'e' ? SERVICE_CONNECT_TO_WINDOW : text[0] - '0') == service_id) rewrite(text + 2);
+    if ((text[0] == 'e' ? SERVICE_CONNECT_TO_WINDOW : text[0] - '0') == service_id) rewrite(text + 2, *header);
+}
+
+FLOAT64 FRAME_CALL label_text(ELEMENT_STRING* label) {
+    if (overrun_at_next_label) overrun(label->host_text, label->chars + 1);
+    overrun_at_next_label = false;
+    return 0;
 }
 
 }  // namespace
