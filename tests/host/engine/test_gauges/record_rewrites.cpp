@@ -4,6 +4,7 @@
 // no text, or a fault it does not know, it does nothing.
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "frame/gauge_declare.h"
 
@@ -64,7 +65,10 @@ void rewrite(const char* what, GAUGEHDR& header) {
 void FRAME_CALL rewriter_callback(GAUGEHDR* header, SINT32 service_id, UINT32) {
     const char* text = header->parameters;
     if (text == nullptr || text[0] == '\0' || text[1] != ':') return;
-    if ((text[0] == 'e' ? SERVICE_CONNECT_TO_WINDOW : text[0] - '0') == service_id) rewrite(text + 2, *header);
+    if ((text[0] == 'e' ? SERVICE_CONNECT_TO_WINDOW : text[0] - '0') != service_id) return;
+    // A copy: one of the faults writes over the parameter text itself.
+    const std::string fault = text + 2;
+    rewrite(fault.c_str(), *header);
 }
 
 FLOAT64 FRAME_CALL label_text(ELEMENT_STRING* label) {
