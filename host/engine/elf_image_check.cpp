@@ -24,7 +24,7 @@ constexpr Elf64_Half HOST_MACHINE = EM_AARCH64;
 #else
 #error "unknown host machine"
 #endif
-// A sound module has a handful of program headers; this is far beyond any of them.
+// A module has a handful of program headers; this is far beyond any of them.
 constexpr std::size_t MAX_PROGRAM_HEADERS = 256;
 
 class OpenFile {
