@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/cli/verbs.h"
+#include "host/quoted.h"
 
 int main(int argc, char** argv) {
     using namespace panelhost::cli;
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
         const std::string name = argv[1];
         const bool known = std::ranges::any_of(verbs, [&](const auto& verb) { return verb.first->get_name() == name; });
         if (!known) {
-            std::cerr << "panelhost: unknown verb \"" << name << "\" (see panelhost --help)\n";
+            std::cerr << "panelhost: unknown verb " << panelhost::quoted(name) << " (see panelhost --help)\n";
             return 2;
         }
     }

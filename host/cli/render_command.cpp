@@ -103,7 +103,10 @@ VerbRun add_render_verb(CLI::App& app) {
                 return number && *number >= 0;
             },
             "a window number"));
-    verb->add_option("-o,--output", options->output, "The PNG file to write")->required()->type_name("OUT.png");
+    verb->add_option("-o,--output", options->output, "The PNG file to write")
+        ->required()
+        ->check(path_check())
+        ->type_name("OUT.png");
     return [options] { return run_reporting_errors("render", [&] { return render_panel(*options); }); };
 }
 

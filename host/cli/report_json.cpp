@@ -1,6 +1,9 @@
 #include "host/cli/report_json.h"
 
+#include <cmath>
+
 #include "host/cli/module_json.h"
+#include "host/formats/text_input.h"
 
 namespace panelhost::cli {
 
@@ -26,13 +29,16 @@ struct ShowsJson {
     }
 };
 
+// JSON has no NaN or infinity: such a value is given as its name.
+Json value_json(FLOAT64 value) { return std::isfinite(value) ? Json(value) : Json(formats::number_text(value)); }
+
 }  // namespace
 
 Json element_display_json(const ElementDisplay& d) {
     return {{"row", d.row},
             {"kind", element_kind_name(d.kind)},
             {"tokens", d.tokens},
-            {"values", d.values},
+            {"values", json_array(d.values, value_json)},
             {"shows", std::visit(ShowsJson{}, d.shows)},
             {"image_flags", d.image_flags},
             {"visible", d.visible},

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/quoted.h"
+
 namespace panelhost::cli {
 
 CLI::App* add_verb(CLI::App& app, const std::string& name, const std::string& summary, const std::string& details,
@@ -38,9 +40,13 @@ std::string wrapped(std::string_view text, std::size_t width) {
 CLI::Validator value_check(std::function<bool(const std::string&)> accepts, const std::string& expected) {
     return CLI::Validator(
         [accepts = std::move(accepts), expected](std::string& value) {
-            return accepts(value) ? std::string() : "expected " + expected + ", got '" + value + "'";
+            return accepts(value) ? std::string() : "expected " + expected + ", got '" + escaped(value) + "'";
         },
         "");
+}
+
+CLI::Validator path_check() {
+    return value_check([](const std::string& path) { return !path.empty(); }, "a path");
 }
 
 }  // namespace panelhost::cli

@@ -40,4 +40,7 @@ std::string wrapped(std::string_view text, std::size_t width = 88);
 // `expected`, got 'VALUE'".
 CLI::Validator value_check(std::function<bool(const std::string&)> accepts, const std::string& expected);
 
+// Refuses the empty path, which names no file.
+CLI::Validator path_check();
+
 }  // namespace panelhost::cli

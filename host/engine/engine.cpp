@@ -5,6 +5,7 @@
 
 #include "host/engine/module_error.h"
 #include "host/engine/panel_services.h"
+#include "host/quoted.h"
 
 namespace panelhost {
 
@@ -51,13 +52,13 @@ GaugeModule& Engine::module_for(const std::string& name) {
     for (const auto& module : modules_) {
         if (module->name() == name) return *module;
     }
-    throw RequestError("no module named \"" + name + "\" is loaded");
+    throw RequestError("no module named " + panelhost::quoted(name) + " is loaded");
 }
 
 Placement& Engine::place(const PlacementRequest& request) {
     if (request.id.empty()) throw RequestError("a placement needs an id");
     const bool taken = std::ranges::any_of(placements_, [&](const auto& p) { return p->id() == request.id; });
-    if (taken) throw RequestError("a placement \"" + request.id + "\" already exists");
+    if (taken) throw RequestError("a placement " + panelhost::quoted(request.id) + " already exists");
     GaugeModule& module = module_for(request.module);
     auto placement = std::make_unique<Placement>(request, module, module.gauge(request.gauge));
     Receiver receiver(*this, request.id);
@@ -104,7 +105,7 @@ Placement& find_placement(std::span<const std::unique_ptr<Placement>> placements
     for (const auto& placement : placements) {
         if (placement->id() == id) return *placement;
     }
-    throw RequestError("no placement \"" + id + "\"");
+    throw RequestError("no placement " + panelhost::quoted(id));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "host/engine/module_instance.h"
 #include "host/engine/mouse_areas.h"
 #include "host/engine/shared_library.h"
+#include "host/quoted.h"
 #include "platform/resource_list.h"
 
 namespace panelhost {
@@ -33,7 +34,7 @@ ModuleGauge check_gauge(std::size_t index, GAUGEHDR_610* header, const std::file
         throw ModuleError(file, entry + ": header version " + std::to_string(header->version) + ", not 610 or 700");
     }
     if (header->name == nullptr) throw ModuleError(file, entry + ": no gauge name");
-    const std::string gauge = entry + " (\"" + header->name + "\")";
+    const std::string gauge = entry + " (" + panelhost::quoted(header->name) + ")";
     if (header->elements == nullptr || *header->elements == nullptr) throw ModuleError(file, gauge + ": no root element");
     try {
         auto elements = flatten_element_tree(*header->elements);
@@ -104,7 +105,7 @@ ModuleGauge& GaugeModule::gauge(const std::string& name) {
     for (ModuleGauge& g : gauges_) {
         if (name == g.header->name) return g;
     }
-    throw ModuleError(file_, "no gauge named \"" + name + "\"");
+    throw ModuleError(file_, "no gauge named " + panelhost::quoted(name));
 }
 
 const DecodedBitmap* GaugeModule::bitmap(UINT32 id) const {

@@ -1,5 +1,6 @@
 #include "host/engine/needle_angle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -42,7 +43,9 @@ FLOAT64 point_angle_deg(PIXPOINT position, PIXPOINT point) {
 //     clockwise; a table of one row always points at that row.
 // Where values repeat in a table the first segment in stored order that holds the value
 // is taken; past an end whose two rows share a value the needle stays on the end row.
-FLOAT64 dial_angle_deg(std::span<const CalibrationRow> rows, FLOAT64 value) {
+namespace {
+
+FLOAT64 unbounded_dial_angle_deg(std::span<const CalibrationRow> rows, FLOAT64 value) {
     if (rows.empty()) return value;
     const std::size_t last = rows.size() - 1;
     if (last == 0) return rows[0].angle_deg;
@@ -67,6 +70,20 @@ FLOAT64 dial_angle_deg(std::span<const CalibrationRow> rows, FLOAT64 value) {
     // Past the last row; row_deg is now that of the row before it.
     if (rows[last].value == rows[last - 1].value) return row_deg + step_deg(last - 1);
     return along(last - 1, row_deg);
+}
+
+}  // namespace
+
+FLOAT64 dial_angle_deg(std::span<const CalibrationRow> rows, FLOAT64 value) {
+    const FLOAT64 angle = unbounded_dial_angle_deg(rows, value);
+    if (std::isfinite(angle)) return angle;
+    if (rows.empty()) return 0.0;
+    const auto by_value = [](const CalibrationRow& a, const CalibrationRow& b) { return a.value < b.value; };
+    const CalibrationRow& end = value > 0.0 ? *std::ranges::max_element(rows, by_value)
+                                            : *std::ranges::min_element(rows, by_value);
+    // Unwrapped like the angles about it, so that the needle sweeps to it the way the dial runs.
+    const FLOAT64 end_angle = unbounded_dial_angle_deg(rows, end.value);
+    return std::isfinite(end_angle) ? end_angle : end.angle_deg;
 }
 
 NeedleBitmap needle_bitmap(std::size_t table_rows) {

@@ -17,7 +17,10 @@ struct CalibrationRow {
 FLOAT64 point_angle_deg(PIXPOINT position, PIXPOINT point);
 
 // The needle's angle on its dial for `value`, unwrapped: continuous in the value, so
-// it may lie outside [0, 360). See the worked example in needle_angle.cpp.
+// it may lie outside [0, 360). See the worked example in needle_angle.cpp. Where that
+// angle is not finite (a value of NaN or infinity, or one so large that the turn past
+// the table's end overflows) the needle rests at the table's end: at the row of the
+// highest value for a value above 0, else at the row of the lowest; without a table, at 0.
 FLOAT64 dial_angle_deg(std::span<const CalibrationRow> rows, FLOAT64 value);
 
 // One update's turn from `shown_deg` toward `goal_deg` (both unwrapped): at most

@@ -10,9 +10,11 @@
 
 #include "host/engine/element_tree.h"
 #include "host/engine/failures.h"
+#include "host/engine/guarded_buffer.h"
 #include "host/engine/module_error.h"
 #include "host/engine/needle_angle.h"
 #include "host/engine/token_store.h"
+#include "host/quoted.h"
 
 namespace panelhost {
 
@@ -44,7 +46,7 @@ private:
 struct Placement::ElementState {
     const TreeElement* tree;
     AxisSources sources;
-    std::vector<char> text{};                   // strings: exactly chars + 1 bytes
+    GuardedBuffer text{};                       // strings: chars + 1 bytes
     std::vector<CalibrationRow> calibration{};  // needles
     FLOAT64 needle_deg = 0.0;                   // needles: shown, unwrapped
     PIXPOINT travel_px{};                       // moving images: image size less mask size
@@ -97,23 +99,21 @@ FLOAT64 axis_value(Element& element, Callback callback, const MODULE_VAR& source
 
 // What a resting element uses: a needle drops to the stop at the low end of its scale
 // (its table's lowest value), everything else to 0.
-AxisValues rest_values(const ELEMENT_HEADER& element) {
-    if (element.kind != ELEMENT_KIND_NEEDLE) return {};
-    const auto& n = reinterpret_cast<const ELEMENT_NEEDLE&>(element);
-    if (n.table == nullptr || n.table_rows == 0) return {};
-    FLOAT64 lowest = n.table[0].value;
-    for (UINT32 row = 1; row < n.table_rows; ++row) lowest = std::fmin(lowest, n.table[row].value);
+AxisValues rest_values(std::span<const CalibrationRow> calibration) {
+    if (calibration.empty()) return {};
+    FLOAT64 lowest = calibration[0].value;
+    for (const CalibrationRow& row : calibration.subspan(1)) lowest = std::fmin(lowest, row.value);
     return {lowest};
 }
 
 // How many values an element uses: one per axis, one for a string whatever its tokens.
-std::size_t value_count(const ELEMENT_HEADER& element, const AxisSources& sources) {
-    return element.kind == ELEMENT_KIND_STRING ? 1 : sources.size();
+std::size_t value_count(ELEMENT_KIND kind, const AxisSources& sources) {
+    return kind == ELEMENT_KIND_STRING ? 1 : sources.size();
 }
 
 // What the element uses on each axis this update.
-AxisValues element_values(ELEMENT_HEADER& element, bool version_610, const TokenStore& tokens) {
-    switch (element.kind) {
+AxisValues element_values(ELEMENT_HEADER& element, ELEMENT_KIND kind, bool version_610, const TokenStore& tokens) {
+    switch (kind) {
         case ELEMENT_KIND_STATIC_IMAGE: return {};
         case ELEMENT_KIND_NEEDLE: {
             auto& n = reinterpret_cast<ELEMENT_NEEDLE&>(element);
@@ -168,8 +168,7 @@ Placement::Placement(const PlacementRequest& request, GaugeModule& module, Modul
     const PIXPOINT size = request.size.value_or(background_size_);
     box_ = {request.position.x, request.position.y, size.x, size.y};
     if (request.parameters) {
-        parameters_.emplace(request.parameters->begin(), request.parameters->end());
-        parameters_->push_back('\0');
+        parameters_.emplace(request.parameters->size() + 1, *request.parameters);
     }
     states_.reserve(gauge_.elements.size());
     for (const TreeElement& element : gauge_.elements) {
@@ -185,6 +184,32 @@ void Placement::call_gauge_callback(SINT32 service_id) {
     // Module handles are small numbers, so the handle fits the callback's 32 bits.
     const auto extra = static_cast<UINT32>(reinterpret_cast<std::uintptr_t>(module_.handle()));
     header.callback(static_cast<GAUGEHDR*>(&header), service_id, service_id == SERVICE_PRE_INSTALL ? extra : 0);
+    // Nothing reads the records after the last call, which may come from a destructor.
+    if (service_id != SERVICE_PRE_KILL) check_records_after(service_id);
+}
+
+// Every update calls these; they build their messages only when they fail.
+void Placement::check_records_after(SINT32 service_id) const {
+    const auto fail = [&](const std::string& what) {
+        throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) + " after service " +
+                                              std::to_string(service_id) + ": " + what);
+    };
+    try {
+        for (const TreeElement& element : gauge_.elements) check_element(element);
+    } catch (const std::invalid_argument& error) {
+        fail(error.what());
+    }
+    if (parameters_ && !parameters_->guard_holds()) {
+        fail("wrote past the end of its " + std::to_string(parameters_->size()) + "-byte parameter text");
+    }
+    for (const ElementState& state : states_) {
+        if (!state.text.guard_holds()) fail(text_overrun(state));
+    }
+}
+
+std::string Placement::text_overrun(const ElementState& state) const {
+    return "element " + state.tree->row + ": wrote past the end of its " + std::to_string(state.text.size()) +
+           "-byte text buffer";
 }
 
 void Placement::call_gauge(SINT32 service_id) {
@@ -206,16 +231,17 @@ void Placement::install(TokenStore& tokens) {
         mouse_records_.assign(records.begin(), records.end());
         mouse_areas_ = resolve_mouse_areas(mouse_records_, background_size_);
     } catch (const std::invalid_argument& error) {
-        throw ModuleError(module_.file(), "gauge \"" + gauge_name() + "\" after install: " + error.what());
+        throw ModuleError(module_.file(),
+                          "gauge " + panelhost::quoted(gauge_name()) + " after install: " + error.what());
     }
     displays_.resize(states_.size());
     for (std::size_t i = 0; i < states_.size(); ++i) {
         const ElementState& state = states_[i];
         ElementDisplay& display = displays_[i];
         display.row = state.tree->row;
-        display.kind = state.record().kind;
+        display.kind = state.tree->kind;
         display.tokens.resize(state.sources.size());
-        display.values.resize(value_count(state.record(), state.sources));
+        display.values.resize(value_count(state.tree->kind, state.sources));
         show_element(i, {});
         states_[i].visible = display.visible;
     }
@@ -227,10 +253,10 @@ void Placement::bind_element(ElementState& state, TokenStore& tokens) {
     ELEMENT_HEADER& element = state.record();
     element.host_parent = state.tree->parent < 0 ? nullptr : gauge_.elements[static_cast<std::size_t>(state.tree->parent)].record;
     for (MODULE_VAR* source : state.sources) tokens.bind(*source);
-    switch (element.kind) {
+    switch (state.tree->kind) {
         case ELEMENT_KIND_STRING: {
             auto& string = state.as<ELEMENT_STRING>();
-            state.text.assign(string.chars + 1, '\0');
+            state.text = GuardedBuffer(string.chars + 1);
             string.host_text = state.text.data();
             break;
         }
@@ -266,7 +292,12 @@ void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_
             if (!failure.at_rest) {
                 for (MODULE_VAR* source : state.sources) tokens.fill(*source);
             }
-            show_element(i, failure.at_rest ? rest_values(element) : element_values(element, version_610, tokens));
+            show_element(i, failure.at_rest ? rest_values(state.calibration)
+                                            : element_values(element, state.tree->kind, version_610, tokens));
+            if (!state.text.guard_holds()) {
+                throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) +
+                                                      " after an element callback: " + text_overrun(state));
+            }
             state.visible = displays_[i].visible;
         }
         displays_[i].visible = state.visible && !failure.hidden;
@@ -289,7 +320,7 @@ void Placement::show_element(std::size_t index, const AxisValues& values) {
     std::ranges::transform(state.sources, display.tokens.begin(), &MODULE_VAR::id);
     std::copy_n(values.begin(), display.values.size(), display.values.begin());
 
-    switch (element.kind) {
+    switch (state.tree->kind) {
         case ELEMENT_KIND_STATIC_IMAGE: display.shows = StaticShows{}; break;
         case ELEMENT_KIND_NEEDLE: {
             auto& needle = state.as<ELEMENT_NEEDLE>();
@@ -340,7 +371,7 @@ void Placement::show_element(std::size_t index, const AxisValues& values) {
         }
         case ELEMENT_KIND_SPRITE: {
             const auto& sprite = state.as<ELEMENT_SPRITE>();
-            const FLOAT64 rotation_deg = values[2] * sprite.scale_rotation;
+            const FLOAT64 rotation_deg = sprite_rotation_deg(values[2], sprite.scale_rotation);
             display.shows = SpriteShows{
                 .offset_x_px = scaled_offset_px(values[0], sprite.scale_x),
                 .offset_y_px = scaled_offset_px(values[1], sprite.scale_y),

@@ -1,7 +1,6 @@
 #include <dlfcn.h>
 
-#include <system_error>
-
+#include "host/engine/elf_image_check.h"
 #include "host/engine/module_error.h"
 #include "host/engine/shared_library.h"
 
@@ -10,8 +9,7 @@ namespace panelhost {
 namespace {
 
 void* open_library(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) throw ModuleError(file, "no such file");
+    check_elf_image(file);
     // An absolute path, so that the loader takes this file and searches nowhere else.
     void* handle = dlopen(std::filesystem::absolute(file).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {

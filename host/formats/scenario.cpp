@@ -14,6 +14,7 @@
 #include "host/formats/format_error.h"
 #include "host/formats/json_lines.h"
 #include "host/formats/text_input.h"
+#include "host/quoted.h"
 
 namespace panelhost::formats {
 
@@ -58,8 +59,8 @@ public:
         };
         if (const double updates = scenario.duration_s * scenario.updates_per_s; updates > max_updates) {
             fail(root / (document_.contains("updates_per_s") ? "updates_per_s" : "duration_s"),
-                 "expected at most " + json(max_updates).dump() + " updates (duration_s x updates_per_s), got " +
-                     json(updates).dump());
+                 "expected at most " + number_text(max_updates) + " updates (duration_s x updates_per_s), got " +
+                     number_text(updates));
         }
         if (const json* tracks = member(document_, "tracks")) {
             // A relative track path starts from the scenario's folder, not the working folder.
@@ -83,7 +84,8 @@ public:
 private:
     [[noreturn]] void fail(const Pointer& at, const std::string& message) const {
         std::string path = at.to_string();
-        throw FormatError(file_.string(), json_value_line(text_, path), path.empty() ? message : path + ": " + message);
+        throw FormatError(file_.string(), json_value_line(text_, path),
+                          path.empty() ? message : escaped(path) + ": " + message);
     }
 
     static const json* member(const json& object, std::string_view key) {
@@ -220,7 +222,7 @@ private:
         check_fields(value, at, {"time_s", "press", "repeat", "drag", "release", "failure_on", "failure_off"});
         double time_s = number_value(required(value, at, "time_s"), at / "time_s");
         if (time_s < 0 || time_s > duration_s) {
-            fail(at / "time_s", "expected a time from 0 to duration_s (" + json(duration_s).dump() + ")");
+            fail(at / "time_s", "expected a time from 0 to duration_s (" + number_text(duration_s) + ")");
         }
         TimedAction action{.time_s = time_s, .line = 0, .action = {}};
         int verbs = 0;

@@ -22,7 +22,9 @@ double TokenTrack::value_at(double time_s) const {
     } else {
         const KeyFrame& before = *std::prev(after);
         double fraction = (time_s - before.time_s) / (after->time_s - before.time_s);
-        value = before.value + (after->value - before.value) * fraction;
+        // Not before + (after - before) x fraction: the difference of values near the
+        // largest doubles overflows, and the sum would be infinite or NaN.
+        value = std::lerp(before.value, after->value, fraction);
     }
     return kind == TokenKind::integer ? std::round(value) : value;
 }

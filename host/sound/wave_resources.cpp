@@ -17,7 +17,8 @@ std::vector<unsigned char> wave_data_chunk(std::span<const unsigned char> riff) 
     chunk.id = platform_fourcc("data");
     if (platform_memory_file_descend(file, &wave, nullptr, PLATFORM_RIFF_FIND_RIFF) == 0 &&
         platform_memory_file_descend(file, &chunk, &wave, PLATFORM_RIFF_FIND_CHUNK) == 0) {
-        data.resize(chunk.size);
+        // The chunk's length field may claim more than the resource holds.
+        data.resize(std::min<std::size_t>(chunk.size, riff.size()));
         const std::int32_t read = platform_memory_file_read(file, data.data(), static_cast<std::int32_t>(chunk.size));
         data.resize(read < 0 ? 0 : static_cast<std::size_t>(read));
     }

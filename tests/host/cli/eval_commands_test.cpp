@@ -25,6 +25,20 @@ std::vector<Json> run(const std::vector<std::string>& lines) {
     return results;
 }
 
+// The slider's y callback doubles its token: 1e308 doubled is past the doubles.
+TEST(EvalCommands, AReportNamesValuesPastTheDoublesAndHoldsTheirOffsets) {
+    const auto results = run({
+        R"({"command": "place", "gauge": "Elements", "id": "e"})",
+        R"({"command": "tokens", "set": {"112": 1e308}})",
+        R"({"command": "update"})",
+        R"({"command": "report", "id": "e"})",
+    });
+    const Json& slider = results.back()["placements"][0]["elements"][4];
+    ASSERT_EQ(slider["row"], "1.4");
+    EXPECT_EQ(slider["values"], Json::parse(R"([1e308, "infinity"])"));
+    EXPECT_EQ(slider["shows"]["offset"], Json::parse("[1000000.0, 1000000.0]"));
+}
+
 TEST(EvalCommands, MouseActionsSendEventsThatTheNextReportLists) {
     const auto results = run({
         R"({"command": "place", "gauge": "Mouse", "id": "m", "position": [5, 5], "size": [80, 40]})",

@@ -160,7 +160,7 @@ const FaultCase bad_json_cases[] = {
     {"syntax error", "{\n  \"duration_s\": 10,\n  \"actions\": [,]\n}\n", 3, "syntax error while parsing value"},
     {"unterminated document", "{\n  \"duration_s\": 10\n", 3, "unexpected end of input"},
     {"empty file", "", 1, "unexpected end of input"},
-    {"number too large", "{\"duration_s\": 1e999}", 0, "number overflow"},
+    {"number too large", "{\"duration_s\": 1e999}", 1, "number overflow"},
     {"not an object", "[1]", 1, "expected an object"},
     {"missing duration", "{\n  \"updates_per_s\": 5\n}", 1, "missing field 'duration_s'"},
     {"duration not positive", "{\"duration_s\": 0}", 1, "/duration_s: expected a number greater than 0"},

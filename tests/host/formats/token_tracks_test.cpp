@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "tests/host/formats/format_error_assertions.h"
 
@@ -48,6 +50,15 @@ TEST(TokenTracks, SamplesHoldTheEndsAndInterpolateBetweenKeyFrames) {
         EXPECT_EQ(values[1].token, 65) << c.label;
         EXPECT_EQ(values[1].kind, TokenKind::integer) << c.label;
         EXPECT_DOUBLE_EQ(values[1].value, c.token_65) << c.label;
+    }
+}
+
+TEST(TokenTracks, KeyFramesNearTheLargestDoublesInterpolateToFiniteValues) {
+    const TokenTracks tracks = parse_token_tracks("time_s,614\n0,-1.7e308\n1,1.7e308\n", "tracks.csv");
+    for (const auto& [time_s, expected] : {std::pair{0.5, 0.0}, std::pair{0.25, -0.85e308}, std::pair{1.0, 1.7e308}}) {
+        const double value = tracks.values_at(time_s)[0].value;
+        EXPECT_TRUE(std::isfinite(value)) << time_s;
+        EXPECT_NEAR(value, expected, 1e295) << time_s;
     }
 }
 

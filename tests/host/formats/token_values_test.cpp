@@ -34,7 +34,7 @@ TEST(TokenObject, GivesEachNamedTokenItsValueAndKind) {
 const FaultCase bad_object_cases[] = {
     {"not JSON", "{\n  \"900\": 1,\n  oops\n}\n", 3, "syntax error"},
     {"empty file", "", 1, "unexpected end of input"},
-    {"number too large", "{\"900\": 1e999}", 0, "number overflow"},
+    {"number too large", "{\"900\": 1e999}", 1, "number overflow"},
     {"not an object", "[\n900]", 1, "expected an object of token names and values"},
     {"name not a number", "{\n\n\"airspeed\": 1}", 3, "\"airspeed\": expected a token number or '<token>:int'"},
     {"token zero", "{\"0\": 1}", 1, "\"0\": expected a token number"},
