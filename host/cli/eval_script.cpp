@@ -1,11 +1,13 @@
 #include "host/cli/eval_script.h"
 
+#include <cctype>
 #include <charconv>
 #include <functional>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
+#include "host/catalogue/token_catalogue.h"
 #include "host/cli/input_error.h"
 #include "host/cli/module_json.h"
 #include "host/cli/report_json.h"
@@ -51,12 +53,15 @@ std::optional<PIXPOINT> optional_pair(const Json& line, const char* key) {
     return pair_of(*found, std::string("\"") + key + "\"");
 }
 
+// A token by its number or its catalogue name.
 SINT32 token_number(const std::string& key) {
     SINT32 id = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-    if (error != std::errc{} || end != key.data() + key.size())
-        throw InputError("token \"" + key + "\" is not a number");
-    return id;
+    if (error == std::errc{} && end == key.data() + key.size()) return id;
+    if (const std::optional<catalogue::TokenMatch> match = catalogue::token_named(key)) return match->id();
+    if (!key.empty() && std::isalpha(static_cast<unsigned char>(key.front())) != 0)
+        throw InputError(catalogue::unknown_token_message(key));
+    throw InputError("token \"" + key + "\" is not a number or a token name");
 }
 
 class Script {
@@ -101,7 +106,10 @@ private:
     void tokens(const Json& line, Json& result) {
         if (const auto integer = line.find("integer"); integer != line.end()) {
             if (!integer->is_array()) throw InputError("\"integer\" must be a list of token numbers");
-            for (const Json& id : *integer) engine_.tokens().declare_integer(integer_of(id, "an integer token"));
+            for (const Json& id : *integer) {
+                engine_.tokens().declare_integer(id.is_string() ? token_number(id.get<std::string>())
+                                                                : integer_of(id, "an integer token"));
+            }
         }
         if (const auto set = line.find("set"); set != line.end()) {
             if (!set->is_object()) throw InputError("\"set\" must map token numbers to values");
