@@ -48,7 +48,7 @@ std::vector<std::string> nearest_names(std::string_view text, std::span<const st
     std::ranges::stable_sort(near, {}, &std::pair<std::size_t, const std::string*>::first);
     std::vector<std::string> names;
     for (const auto& [distance, name] : near) {
-        if (names.size() == count) break;
+        if (names.size() == count || distance > near.front().first) break;
         if (std::ranges::find(names, *name) == names.end()) names.push_back(*name);
     }
     return names;

@@ -8,8 +8,9 @@
 
 namespace panelhost {
 
-// The candidates nearest `text` by edit distance, ignoring case, nearest first and at
-// most `count`; none when even the nearest is too far from `text` to be a slip.
+// The candidates nearest `text` by edit distance, ignoring case: those as near as the
+// nearest, at most `count`; none when even the nearest is too far from `text` to be a
+// slip. A candidate holding the text, or held in it, counts as near.
 std::vector<std::string> nearest_names(std::string_view text, std::span<const std::string> candidates,
                                        std::size_t count = 3);
 

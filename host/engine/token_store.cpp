@@ -42,6 +42,7 @@ FLOAT64 TokenStore::value(SINT32 id) const {
 }
 
 void TokenStore::fill(MODULE_VAR& var) const {
+    if (read_log_ != nullptr) read_log_->insert(var.id);
     var.value = VAR_VALUE{};
     if (is_integer(var.id)) {
         var.value.i = static_cast<SINT32>(value(var.id));
