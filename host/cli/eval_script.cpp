@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/catalogue/token_catalogue.h"
+#include "host/cli/catalogue_json.h"
 #include "host/cli/input_error.h"
 #include "host/cli/module_json.h"
 #include "host/cli/report_json.h"
@@ -146,6 +147,7 @@ private:
         const MouseOutcome outcome = engine_.mouse(id, found->second, at);
         result["record"] = outcome.record ? Json(*outcome.record) : Json(nullptr);
         result["event"] = outcome.event ? Json(*outcome.event) : Json(nullptr);
+        result["event_name"] = outcome.event ? event_name_json(*outcome.event) : Json(nullptr);
         result["handler"] = outcome.handler_called;
         result["flags"] = outcome.flags;
         result["point"] = point_json(outcome.area_point);
