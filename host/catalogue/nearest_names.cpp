@@ -32,6 +32,8 @@ bool contains_folded(std::string_view haystack, std::string_view needle) {
 
 }  // namespace
 
+bool same_ignoring_case(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, folded, folded); }
+
 std::vector<std::string> nearest_names(std::string_view text, std::span<const std::string> candidates,
                                        std::size_t count) {
     // A third of the name may be wrong; a name holding the text, or held in it, is near.

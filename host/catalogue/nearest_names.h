@@ -14,6 +14,9 @@ namespace panelhost {
 std::vector<std::string> nearest_names(std::string_view text, std::span<const std::string> candidates,
                                        std::size_t count = 3);
 
+// Module names are matched so, as the simulator's panel loader finds them.
+bool same_ignoring_case(std::string_view a, std::string_view b);
+
 // " (did you mean 'a' or 'b'?)" for the names nearest `text`; "" when none is near.
 std::string did_you_mean(std::string_view text, std::span<const std::string> candidates);
 

@@ -3,7 +3,6 @@
 // placed gauges reads and the key events it sends, with the numbers the gauge uses once
 // installed (an engine gauge pointed at engine 2 reads engine 2's numbers).
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -28,10 +27,6 @@ constexpr int READING_UPDATES = 2;
 struct TokensOptions : PanelOptions {
     std::vector<std::string> module_names;
 };
-
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 // The catalogue's module names for the names given, matched without regard to case.
 std::vector<std::string_view> chosen_modules(const std::vector<std::string>& given) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "host/catalogue/nearest_names.h"
 #include "host/engine/module_error.h"
 #include "host/engine/mouse_areas.h"
 #include "host/engine/shared_library.h"
@@ -104,7 +107,13 @@ ModuleGauge& GaugeModule::gauge(const std::string& name) {
     for (ModuleGauge& g : gauges_) {
         if (name == g.header->name) return g;
     }
-    throw ModuleError(file_, "no gauge named \"" + name + "\"");
+    std::vector<std::string> names;
+    std::string listed;
+    for (const ModuleGauge& g : gauges_) {
+        names.emplace_back(g.header->name);
+        listed += (listed.empty() ? "\"" : ", \"") + names.back() + "\"";
+    }
+    throw ModuleError(file_, "no gauge named \"" + name + "\"" + did_you_mean(name, names) + "; its gauges: " + listed);
 }
 
 const DecodedBitmap* GaugeModule::bitmap(UINT32 id) const {

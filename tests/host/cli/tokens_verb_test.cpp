@@ -69,7 +69,7 @@ TEST_F(TokensVerb, APanelsGaugesListWhatTheyReadOnceInstalled) {
                "gauge00=Brisel_Engine!Manifold_Fuel_Flow_NS, 0, 0\n"
                "gauge01=Brisel_Engine!Manifold_Fuel_Flow_WS, 300, 0, , , 2\n"
                "gauge02=Navrel_Instruments!HSI, 600, 0\n"
-               "gauge03=Navrel_Instruments!Landing_Gear, 900, 0\n");
+               "gauge03=navrel_instruments!Landing_Gear, 900, 0\n");
     const ProgramRun run = panelhost({"tokens", "--panel", in("panel.cfg")});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::string panel = in("panel.cfg").string();
@@ -91,7 +91,8 @@ TEST_F(TokensVerb, APanelsGaugesListWhatTheyReadOnceInstalled) {
     const std::string hsi = section("[Window00] gauge02=Navrel_Instruments!HSI");
     for (const char* line : {"   279  gyro_failed ", "   848  nav_receiver ", "   855  heading_bug "})
         EXPECT_TRUE(has_line_starting(hsi, line)) << line << "\n" << run.out;
-    const std::string gear = section("[Window00] gauge03=Navrel_Instruments!Landing_Gear");
+    // The module's name in another case finds its file, as the simulator's loader does.
+    const std::string gear = section("[Window00] gauge03=navrel_instruments!Landing_Gear");
     EXPECT_TRUE(has_line_starting(gear, "  sends 0x1021f gear_up")) << run.out;
 }
 
