@@ -39,7 +39,8 @@ std::vector<std::string_view> chosen_modules(const std::vector<std::string>& giv
     if (given.empty()) return all;
     std::vector<std::string_view> chosen;
     for (const std::string& name : given) {
-        const auto found = std::ranges::find_if(known, [&](const std::string& k) { return same_ignoring_case(k, name); });
+        const auto found =
+            std::ranges::find_if(known, [&](const std::string& k) { return same_ignoring_case(k, name); });
         if (found == known.end()) {
             std::string list;
             for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
@@ -51,7 +52,8 @@ std::vector<std::string_view> chosen_modules(const std::vector<std::string>& giv
 }
 
 bool read_by_any(const std::vector<std::string_view>& modules, const std::vector<std::string_view>& chosen) {
-    return std::ranges::any_of(modules, [&](std::string_view m) { return std::ranges::find(chosen, m) != chosen.end(); });
+    return std::ranges::any_of(modules,
+                               [&](std::string_view m) { return std::ranges::find(chosen, m) != chosen.end(); });
 }
 
 std::string joined(const std::vector<std::string_view>& names) {
@@ -120,7 +122,8 @@ GaugeReads reads_of(const formats::PanelConfig& config, const formats::PanelWind
     const PlacedWindow placed = place_window(engine, config, alone, module_search);
     engine.update(READING_UPDATES);
     const Placement& placement = engine.placement(placed.gauges.front().id);
-    for (const ElementDisplay& element : placement.elements()) reads.tokens.insert(element.tokens.begin(), element.tokens.end());
+    for (const ElementDisplay& element : placement.elements())
+        reads.tokens.insert(element.tokens.begin(), element.tokens.end());
     for (const MOUSERECT& record : placement.mouse_records()) reads.events.insert(record.event);
     engine.tokens().log_reads(nullptr);
     reads.tokens.erase(0);
@@ -161,7 +164,8 @@ VerbRun add_tokens_verb(CLI::App& app) {
     CLI::App* verb = add_verb(
         app, "tokens", "List the tokens and key events the modules use, by number, name, form and unit",
         "Without --panel: every token the modules read and every key event they send, or those of the MODULEs "
-        "named (Brisel_Engine, Navrel_Instruments, velmora, in any case). A token's name can stand for its number "
+        "named (Brisel_Engine, Navrel_Instruments, velmora; their case does not matter). A token's name can "
+        "stand for its number "
         "in token files, scenario tracks and events, and eval scripts; the engine tokens that the engine gauges can "
         "be pointed at engines 2 to 4 go by NAME_engine2 to NAME_engine4 there. Forms: FLOAT64, or INT32 for a "
         "token read as a 32-bit integer.\nWith --panel: for each gauge line of the configuration, the tokens the "
@@ -169,8 +173,7 @@ VerbRun add_tokens_verb(CLI::App& app) {
         "numbers it uses once installed: a gauge pointed at engine 2 by its parameter text reads engine 2's.",
         "panelhost tokens Brisel_Engine\n  panelhost tokens --panel examples/full_panel.cfg");
     auto options = std::make_shared<TokensOptions>();
-    verb->add_option("MODULE", options->module_names, "A module whose tokens to list (default: all)")
-        ->type_name("");
+    verb->add_option("MODULE", options->module_names, "A module whose tokens to list (default: all)")->type_name("");
     verb->add_option("--panel", options->panel, "A panel configuration whose gauges' tokens to list")
         ->type_name("PANEL_CFG");
     verb->add_option("--modules", options->modules, "A directory to look for modules in first")->type_name("DIR");

@@ -55,8 +55,8 @@ std::optional<TokenName> parse_token_name(std::string_view text) {
 
 std::string token_name_error(std::string_view text) {
     if (starts_like_a_name(text)) {
-        std::string_view name = text;
-        if (name.ends_with(integer_suffix) && catalogue::token_named(name.substr(0, name.size() - integer_suffix.size()))) {
+        const bool marked = text.ends_with(integer_suffix);
+        if (marked && catalogue::token_named(text.substr(0, text.size() - integer_suffix.size()))) {
             return "'" + std::string(text) + "': a token name brings its own form; write it without ':int'";
         }
         return catalogue::unknown_token_message(text);

@@ -1,11 +1,10 @@
-#include "host/catalogue/token_catalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
 
+#include "host/catalogue/token_catalogue.h"
 #include "host/cli/module_json.h"
 #include "host/engine/gauge_module.h"
 #include "host/engine/token_store.h"
@@ -127,11 +126,7 @@ TEST(TokenCatalogue, EveryNameLeadsBackToItself) {
 const char* const no_token_names[] = {
     "suction_engine2",            // in no engine block: one token for every engine
     "manifold_pressure_engine1",  // engine 1 goes by the plain name
-    "manifold_pressure_engine5",
-    "manifold_pressure_engine",
-    "Manifold_Pressure",
-    "manifold_pressure ",
-    "",
+    "manifold_pressure_engine5", "manifold_pressure_engine", "Manifold_Pressure", "manifold_pressure ", "",
 };
 
 TEST(TokenCatalogue, NoTokenGoesByOtherNames) {

@@ -8,7 +8,7 @@
 namespace panelhost {
 namespace {
 
-const std::vector<std::string> NAMES = {"manifold_pressure", "fuel_flow", "altitude", "altimeter_setting",
+const std::vector<std::string> NAMES = {"manifold_pressure",  "fuel_flow",     "altitude", "altimeter_setting",
                                         "Navrel_Instruments", "Brisel_Engine", "velmora"};
 
 struct NearCase {

@@ -30,7 +30,8 @@ const ListCase list_cases[] = {
     {"every module",
      {},
      {"   391  manifold_pressure                  FLOAT64  pounds per square foot",
-      "    61  indicated_airspeed                 FLOAT64  knots                                        Navrel_Instruments velmora",
+      "    61  indicated_airspeed                 FLOAT64  knots                                        "
+      "Navrel_Instruments velmora",
       "   279  gyro_failed                        INT32", "0x1021f    66079  gear_up"},
      {}},
     {"one module, named in another case",
@@ -48,8 +49,10 @@ TEST_F(TokensVerb, ListsTheCatalogueOfTheModulesNamed) {
         const ProgramRun run = panelhost(arguments);
         ASSERT_EQ(run.exit_code, 0) << c.label << ": " << run.err;
         EXPECT_EQ(run.err, "") << c.label;
-        for (const std::string& line : c.listed) EXPECT_TRUE(has_line_starting(run.out, line)) << c.label << ": " << line;
-        for (const std::string& line : c.absent) EXPECT_FALSE(has_line_starting(run.out, line)) << c.label << ": " << line;
+        for (const std::string& line : c.listed)
+            EXPECT_TRUE(has_line_starting(run.out, line)) << c.label << ": " << line;
+        for (const std::string& line : c.absent)
+            EXPECT_FALSE(has_line_starting(run.out, line)) << c.label << ": " << line;
     }
     EXPECT_NE(panelhost({"tokens", "Brisel_Engine"}).out.find(" Brisel_Engine; 460 499 538\n"), std::string::npos);
 }
@@ -83,7 +86,8 @@ TEST_F(TokensVerb, APanelsGaugesListWhatTheyReadOnceInstalled) {
     EXPECT_TRUE(has_line_starting(engine1, "   421  fuel_flow ")) << run.out;
     const std::string engine2 =
         section("[Window00] gauge01=Brisel_Engine!Manifold_Fuel_Flow_WS, parameters \"2\" (" + panel + ":3)\n");
-    EXPECT_TRUE(has_line_starting(engine2, "   430  manifold_pressure_engine2          FLOAT64  pounds per square foot"))
+    EXPECT_TRUE(
+        has_line_starting(engine2, "   430  manifold_pressure_engine2          FLOAT64  pounds per square foot"))
         << run.out;
     EXPECT_TRUE(has_line_starting(engine2, "   460  fuel_flow_engine2 ")) << run.out;
     EXPECT_FALSE(has_line_starting(engine2, "   391  ")) << run.out;
@@ -112,16 +116,19 @@ TEST_F(TokensVerb, AScenarioWithNamesRunsAsTheOneWithNumbers) {
                "gauge00=Navrel_Instruments!Fuel Selector, 0, 0\n"
                "gauge01=Brisel_Engine!Manifold_Fuel_Flow_WS, 240, 0, 150, , 2\n"
                "gauge02=Navrel_Instruments!Landing_Gear, 400, 0\n");
-    const auto scenario = [](const std::string& tracks, const std::string& selector_event,
-                             const std::string& selector, const std::string& gear_event, const std::string& handle) {
+    const auto scenario = [](const std::string& tracks, const std::string& selector_event, const std::string& selector,
+                             const std::string& gear_event, const std::string& handle) {
         return R"({"tracks": ")" + tracks + R"(", "duration_s": 1, "updates_per_s": 18,
-  "events": [{"event": )" + selector_event + R"(, "token": )" + selector + R"(, "operation": "set", "value": 2},
-             {"event": )" + gear_event + R"(, "token": )" + handle + R"(, "operation": "set", "value": 0}],
+  "events": [{"event": )" +
+               selector_event + R"(, "token": )" + selector + R"(, "operation": "set", "value": 2},
+             {"event": )" +
+               gear_event + R"(, "token": )" + handle + R"(, "operation": "set", "value": 0}],
   "actions": [{"time_s": 0.3, "press": {"window": 0, "gauge": 0, "x": 20, "y": 60}},
               {"time_s": 0.4, "release": {"window": 0, "gauge": 0, "x": 20, "y": 60}},
               {"time_s": 0.5, "press": {"window": 0, "gauge": 2, "x": 40, "y": 40}}]})";
     };
-    write_file(in("names.csv"), "time_s,manifold_pressure_engine2,fuel_selector,gear_handle\n0,700,1,16383\n1,2800,1,16383\n");
+    write_file(in("names.csv"),
+               "time_s,manifold_pressure_engine2,fuel_selector,gear_handle\n0,700,1,16383\n1,2800,1,16383\n");
     write_file(in("numbers.csv"), "time_s,430,307:int,331\n0,700,1,16383\n1,2800,1,16383\n");
     write_file(in("names.json"),
                scenario("names.csv", "\"fuel_selector_left\"", "\"fuel_selector\"", "\"gear_up\"", "\"gear_handle\""));
@@ -129,8 +136,8 @@ TEST_F(TokensVerb, AScenarioWithNamesRunsAsTheOneWithNumbers) {
 
     std::vector<std::string> events;
     for (const char* name : {"names", "numbers"}) {
-        const ProgramRun run = panelhost({"run", in("panel.cfg"), in(std::string(name) + ".json"), "-o", out(name),
-                                          "--frame-rate", "2"});
+        const ProgramRun run =
+            panelhost({"run", in("panel.cfg"), in(std::string(name) + ".json"), "-o", out(name), "--frame-rate", "2"});
         ASSERT_EQ(run.exit_code, 0) << name << ": " << run.err;
         events.push_back(read_file(out(name) / "events.jsonl"));
     }
