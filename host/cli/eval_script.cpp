@@ -1,10 +1,13 @@
 #include "host/cli/eval_script.h"
 
+#include <cctype>
 #include <functional>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
+#include "host/catalogue/token_catalogue.h"
+#include "host/cli/catalogue_json.h"
 #include "host/cli/input_error.h"
 #include "host/cli/module_json.h"
 #include "host/cli/report_json.h"
@@ -68,12 +71,20 @@ std::optional<PIXPOINT> optional_pair(const Json& line, const char* key, std::in
     return pair_of(*found, std::string("\"") + key + "\"", minimum);
 }
 
+// A token by its number or its catalogue name.
 SINT32 token_number(const std::string& key) {
-    const std::optional<SINT32> id = formats::parse_integer<SINT32>(key);
-    if (!id || *id < FIRST_KEY) {
-        throw InputError("token " + panelhost::quoted(key) + " is not a token number from 1 to " + std::to_string(INT32_MAX));
+    if (const std::optional<SINT32> id = formats::parse_integer<SINT32>(key)) {
+        if (*id < FIRST_KEY) {
+            throw InputError("token " + panelhost::quoted(key) + " is not a token number from 1 to " +
+                             std::to_string(INT32_MAX));
+        }
+        return *id;
     }
-    return *id;
+    if (const std::optional<catalogue::TokenMatch> match = catalogue::token_named(key)) return match->id();
+    if (!key.empty() && std::isalpha(static_cast<unsigned char>(key.front())) != 0)
+        throw InputError(catalogue::unknown_token_message(key));
+    throw InputError("token " + panelhost::quoted(key) + " is not a token number from 1 to " +
+                     std::to_string(INT32_MAX) + " or a token name");
 }
 
 class Script {
@@ -119,7 +130,8 @@ private:
         if (const auto integer = line.find("integer"); integer != line.end()) {
             if (!integer->is_array()) throw InputError("\"integer\" must be a list of token numbers");
             for (const Json& id : *integer) {
-                engine_.tokens().declare_integer(integer_of(id, "an integer token", FIRST_KEY));
+                engine_.tokens().declare_integer(id.is_string() ? token_number(id.get<std::string>())
+                                                                : integer_of(id, "an integer token", FIRST_KEY));
             }
         }
         if (const auto set = line.find("set"); set != line.end()) {
@@ -157,6 +169,7 @@ private:
         const MouseOutcome outcome = engine_.mouse(id, found->second, at);
         result["record"] = outcome.record ? Json(*outcome.record) : Json(nullptr);
         result["event"] = outcome.event ? Json(*outcome.event) : Json(nullptr);
+        result["event_name"] = outcome.event ? event_name_json(*outcome.event) : Json(nullptr);
         result["handler"] = outcome.handler_called;
         result["flags"] = outcome.flags;
         result["point"] = point_json(outcome.area_point);

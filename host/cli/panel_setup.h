@@ -47,8 +47,9 @@ void add_panel_options(CLI::App& verb, PanelOptions& options);
 // own, then the running program's.
 std::vector<std::filesystem::path> module_directories(const PanelOptions& options);
 
-// The file of module `name`: `name`.so in the first of `directories` that has it.
-// Throws std::invalid_argument listing the directories when none has it.
+// The file of module `name`: `name`.so in the first of `directories` that has it, its
+// name's case aside. Throws std::invalid_argument listing the directories, the modules
+// there and the nearest when none has it.
 std::filesystem::path find_module_file(const std::string& name, std::span<const std::filesystem::path> directories);
 
 // Loads what the window's gauges need and places them in gaugeNN order. A gauge without

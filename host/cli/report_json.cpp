@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/cli/catalogue_json.h"
 #include "host/cli/module_json.h"
 #include "host/formats/text_input.h"
 
@@ -38,6 +39,7 @@ Json element_display_json(const ElementDisplay& d) {
     return {{"row", d.row},
             {"kind", element_kind_name(d.kind)},
             {"tokens", d.tokens},
+            {"token_names", token_names_json(d.tokens)},
             {"values", json_array(d.values, value_json)},
             {"shows", std::visit(ShowsJson{}, d.shows)},
             {"image_flags", d.image_flags},
@@ -55,6 +57,7 @@ Json placement_json(const Placement& placement) {
 Json key_event_json(const KeyEventRecord& event) {
     return {{"time_s", event.time_s},
             {"event", event.event},
+            {"event_name", event_name_json(event.event)},
             {"value", static_cast<SINT32>(event.value)},
             {"placement", event.placement}};
 }

@@ -1,8 +1,11 @@
 #include "host/engine/engine.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "host/catalogue/nearest_names.h"
 #include "host/engine/module_error.h"
 #include "host/engine/panel_services.h"
 #include "host/quoted.h"
@@ -52,7 +55,16 @@ GaugeModule& Engine::module_for(const std::string& name) {
     for (const auto& module : modules_) {
         if (module->name() == name) return *module;
     }
-    throw RequestError("no module named " + panelhost::quoted(name) + " is loaded");
+    // As the simulator's panel loader finds module files, whatever the case.
+    std::vector<std::string> loaded;
+    std::string listed;
+    for (const auto& module : modules_) {
+        if (same_ignoring_case(module->name(), name)) return *module;
+        loaded.push_back(module->name());
+        listed += (listed.empty() ? "" : ", ") + panelhost::quoted(module->name());
+    }
+    throw RequestError("no module named " + panelhost::quoted(name) + " is loaded" + did_you_mean(name, loaded) +
+                       (listed.empty() ? "" : "; loaded: " + listed));
 }
 
 Placement& Engine::place(const PlacementRequest& request) {

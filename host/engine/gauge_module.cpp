@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "host/catalogue/nearest_names.h"
 #include "host/engine/module_error.h"
 #include "host/engine/module_instance.h"
 #include "host/engine/mouse_areas.h"
@@ -105,7 +108,13 @@ ModuleGauge& GaugeModule::gauge(const std::string& name) {
     for (ModuleGauge& g : gauges_) {
         if (name == g.header->name) return g;
     }
-    throw ModuleError(file_, "no gauge named " + panelhost::quoted(name));
+    std::vector<std::string> names;
+    std::string listed;
+    for (const ModuleGauge& g : gauges_) {
+        names.emplace_back(g.header->name);
+        listed += (listed.empty() ? "" : ", ") + panelhost::quoted(names.back());
+    }
+    throw ModuleError(file_, "no gauge named " + panelhost::quoted(name) + did_you_mean(name, names) + "; its gauges: " + listed);
 }
 
 const DecodedBitmap* GaugeModule::bitmap(UINT32 id) const {

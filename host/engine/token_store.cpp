@@ -3,12 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "host/catalogue/token_catalogue.h"
+
 namespace panelhost {
 
 namespace {
-
-// Tokens the modules read as 32-bit integers.
-constexpr SINT32 INTEGER_TOKENS[] = {279, 282, 285, 288, 307};
 
 SINT32 integer_of(FLOAT64 value) {
     if (std::isnan(value)) return 0;
@@ -21,7 +20,12 @@ SINT32 integer_of(FLOAT64 value) {
 
 }  // namespace
 
-TokenStore::TokenStore() : integer_tokens_(std::begin(INTEGER_TOKENS), std::end(INTEGER_TOKENS)) {}
+TokenStore::TokenStore() {
+    for (const catalogue::TokenEntry& token : catalogue::tokens()) {
+        if (token.form != catalogue::TokenForm::integer32) continue;
+        for (int engine = 1; engine <= 4; ++engine) integer_tokens_.insert(token.id_for_engine(engine));
+    }
+}
 
 void TokenStore::declare_integer(SINT32 id) {
     integer_tokens_.insert(id);
@@ -38,6 +42,7 @@ FLOAT64 TokenStore::value(SINT32 id) const {
 }
 
 void TokenStore::fill(MODULE_VAR& var) const {
+    if (read_log_ != nullptr) read_log_->insert(var.id);
     var.value = VAR_VALUE{};
     if (is_integer(var.id)) {
         var.value.i = static_cast<SINT32>(value(var.id));

@@ -34,7 +34,12 @@ public:
     // The value a filled record carries, read in the token's own form.
     FLOAT64 read(const MODULE_VAR& var) const;
 
+    // While `log` is set, the number of every record filled or bound is added to it:
+    // which tokens a gauge reads, through its elements and through lookup_var.
+    void log_reads(std::set<SINT32>* log) { read_log_ = log; }
+
 private:
+    std::set<SINT32>* read_log_ = nullptr;
     std::set<SINT32> integer_tokens_;
     std::map<SINT32, FLOAT64> values_;
 };

@@ -100,6 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                  .arguments = {"dump", "{in}/text.gau"},
                  .files = {{"text.gau", TEXT_FILE}},
                  .message_parts = {"{in}/text.gau: not a loadable library"}},
+        BadInput{.name = "dump_of_a_windows_module",
+                 .arguments = {"dump", "{in}/Navrel_Instruments.gau"},
+                 .files = {{"Navrel_Instruments.gau", "MZ, as every Windows DLL begins"}},
+                 .message_parts = {"{in}/Navrel_Instruments.gau: a Windows module, which the simulator loads; "
+                                   "panelhost on Linux loads its twin, ",
+                                   "Navrel_Instruments.so"}},
         BadInput{.name = "eval_of_a_missing_script",
                  .arguments = {"eval", "--script", "/nonexistent/script.jsonl"},
                  .message_parts = {"/nonexistent/script.jsonl: cannot open"}},
@@ -252,6 +258,16 @@ INSTANTIATE_TEST_SUITE_P(
             .arguments = RENDER_DIAL,
             .files = {{"panel.cfg", "[Window00]\nsize=40,40\ngauge00=bogus!Anything, 0, 0\n"}, {"bogus.so", TEXT_FILE}},
             .message_parts = {"{in}/panel.cfg:3:", "bogus.so", "not a loadable library"}},
+        BadInput{.name = "render_of_a_gauge_misspelt",
+                 .arguments = RENDER_DIAL,
+                 .files = {{"panel.cfg", "[Window00]\nsize=40,40\ngauge00=render_test_gauges!Needle_Dail, 0, 0\n"}},
+                 .message_parts = {"{in}/panel.cfg:3:", "no gauge named \"Needle_Dail\" (did you mean 'Needle_Dial'?); "
+                                   "its gauges: \"", "\"Needle_Dial\""}},
+        BadInput{.name = "render_of_a_module_misspelt",
+                 .arguments = RENDER_DIAL,
+                 .files = {{"panel.cfg", "[Window00]\nsize=40,40\ngauge00=render_test_gauge!Needle_Dial, 0, 0\n"}},
+                 .message_parts = {"{in}/panel.cfg:3:", "no module file render_test_gauge.so in",
+                                   "(did you mean 'render_test_gauges'?); the modules there: ", "velmora"}},
         BadInput{.name = "render_of_a_module_nowhere",
                  .arguments = RENDER_DIAL,
                  .files = {{"panel.cfg", "[Window00]\nsize=40,40\ngauge00=nowhere!Anything, 0, 0\n"}},
@@ -351,7 +367,7 @@ TEST_F(CommandLine, EveryVerbHasHelpWithAnExampleAndTheExitStatus) {
     const ProgramRun top = panelhost({"--help"});
     EXPECT_EQ(top.exit_code, 0);
     EXPECT_TRUE(holds_in_order(top.out, {"Usage: panelhost [OPTIONS] VERB", "panelhost VERB --help", "Exit status"}));
-    for (const std::string verb : {"dump", "eval", "render", "run", "serve"}) {
+    for (const std::string verb : {"dump", "eval", "render", "run", "serve", "tokens"}) {
         const ProgramRun run = panelhost({verb, "--help"});
         EXPECT_EQ(run.exit_code, 0) << verb;
         EXPECT_EQ(run.err, "") << verb;

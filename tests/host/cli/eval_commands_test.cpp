@@ -62,7 +62,7 @@ TEST(EvalCommands, MouseActionsSendEventsThatTheNextReportLists) {
     EXPECT_TRUE(results[6]["record"].is_null()) << "the area asks for no drags";
     const Json& events = results[8]["key_events"];
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0], Json::parse(R"({"time_s": 0.1111111111111111, "event": 69888, "value": 0, "placement": "m"})"));
+    EXPECT_EQ(events[0], Json::parse(R"({"time_s": 0.1111111111111111, "event": 69888, "event_name": null, "value": 0, "placement": "m"})"));
     EXPECT_EQ(results[9]["key_events"], Json::array()) << "only events since the last report";
 }
 

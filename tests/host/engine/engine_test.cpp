@@ -355,5 +355,17 @@ TEST_F(EngineTest, RequestsItCannotCarryOutAreRefused) {
     EXPECT_THROW(engine.place({.id = "x", .module = "elsewhere", .gauge = "Mouse"}), RequestError);
 }
 
+TEST_F(EngineTest, ALoadedModuleGoesByItsNameInAnyCaseAndAnUnknownOneByTheNearest) {
+    EXPECT_EQ(engine.place({.id = "m", .module = "HOST_TEST_Gauges", .gauge = "Mouse"}).gauge_name(), "Mouse");
+    try {
+        engine.place({.id = "x", .module = "host_test_gauge", .gauge = "Mouse"});
+        ADD_FAILURE() << "placed";
+    } catch (const RequestError& error) {
+        EXPECT_STREQ(error.what(),
+                     "no module named \"host_test_gauge\" is loaded (did you mean 'host_test_gauges'?); loaded: "
+                     "\"host_test_gauges\"");
+    }
+}
+
 }  // namespace
 }  // namespace panelhost

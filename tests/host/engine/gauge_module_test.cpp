@@ -98,13 +98,28 @@ TEST(GaugeModule, ReadsVelmoraAsStored) {
     EXPECT_EQ(module.bitmap(1), nullptr);
 }
 
-TEST(GaugeModule, AnUnknownGaugeNameNamesTheFile) {
+struct UnknownGaugeCase {
+    const char* label;
+    const char* name;
+    const char* problem;
+};
+
+const UnknownGaugeCase unknown_gauge_cases[] = {
+    {"nothing alike", "Airspeed", "no gauge named \"Airspeed\"; its gauges: \"velmora\""},
+    {"another case", "Velmora", "no gauge named \"Velmora\" (did you mean 'velmora'?); its gauges: \"velmora\""},
+    {"a slip", "velmra", "no gauge named \"velmra\" (did you mean 'velmora'?); its gauges: \"velmora\""},
+};
+
+TEST(GaugeModule, AnUnknownGaugeNameNamesTheFileTheGaugesAndTheNearest) {
     GaugeModule module(VELMORA_MODULE);
-    try {
-        module.gauge("Airspeed");
-        ADD_FAILURE() << "found";
-    } catch (const ModuleError& error) {
-        EXPECT_EQ(error.problem(), "no gauge named \"Airspeed\"");
+    for (const UnknownGaugeCase& c : unknown_gauge_cases) {
+        try {
+            module.gauge(c.name);
+            ADD_FAILURE() << c.label << ": found";
+        } catch (const ModuleError& error) {
+            EXPECT_EQ(error.problem(), c.problem) << c.label;
+            EXPECT_EQ(error.file(), VELMORA_MODULE) << c.label;
+        }
     }
 }
 

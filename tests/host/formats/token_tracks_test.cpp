@@ -99,9 +99,18 @@ const NameCase name_cases[] = {
     {":int", std::nullopt},
     {"int", std::nullopt},
     {"", std::nullopt},
+    {"indicated_airspeed", TokenName{61, TokenKind::number}},
+    {"gyro_failed", TokenName{279, TokenKind::integer}},
+    {"manifold_pressure_engine2", TokenName{430, TokenKind::number}},
+    {"fuel_flow_engine4", TokenName{538, TokenKind::number}},
+    {"manifold_pressure_engine1", std::nullopt},
+    {"manifold_pressure_engine5", std::nullopt},
+    {"suction_engine2", std::nullopt},
+    {"gyro_failed:int", std::nullopt},
+    {"Indicated_Airspeed", std::nullopt},
 };
 
-TEST(TokenTracks, TokenNamesAreNumbersFromOneWithAnOptionalIntegerMark) {
+TEST(TokenTracks, TokenNamesAreNumbersFromOneWithAnOptionalIntegerMarkOrCatalogueNames) {
     for (const NameCase& c : name_cases) {
         const std::optional<TokenName> name = parse_token_name(c.text);
         ASSERT_EQ(name.has_value(), c.name.has_value()) << "'" << c.text << "'";
@@ -114,7 +123,10 @@ TEST(TokenTracks, TokenNamesAreNumbersFromOneWithAnOptionalIntegerMark) {
 const FaultCase malformed_cases[] = {
     {"empty file", "", 1, "expected the header 'time_s,<token>[:int],...'"},
     {"first column not time_s", "time,614\n0,1\n", 1, "expected the header"},
-    {"token not a number", "time_s,alt\n0,1\n", 1, "header: expected a token number or '<token>:int', got 'alt'"},
+    {"unknown token name", "time_s,alt\n0,1\n", 1, "header: unknown token name 'alt' (did you mean 'altitude', "},
+    {"name marked :int", "time_s,gyro_failed:int\n0,1\n", 1, "'gyro_failed:int': a token name brings its own form"},
+    {"name and number of one token", "time_s,radio_height,614\n0,1,2\n", 1, "header: token 614 has two columns"},
+    {"integer name, fraction", "time_s,fuel_selector\n0,1.5\n", 2, "token 307: expected a 32-bit integer, got '1.5'"},
     {"token zero", "time_s,0\n0,1\n", 1, "got '0'"},
     {"unknown token type", "time_s,614:float\n0,1\n", 1, "got '614:float'"},
     {"empty header cell", "time_s,614,\n0,1,2\n", 1, "got ''"},
