@@ -3,7 +3,8 @@
 // infinity or a value past any scale), random presses, drags and releases on random
 // points of random gauges, and failures switched on and off. The engine's own checks
 // (records after each call, guard bytes after every text buffer) throw at the first
-// fault; memory is read from the kernel each simulated hour and must stay flat.
+// fault; memory is read from the kernel each simulated hour and must stay flat (in the
+// plain build: see MEMORY_JUDGED).
 //
 //   soak PANEL_CFG [HOURS] [SEED]      (build/sanitize/out/soak examples/full_panel.cfg 24)
 //
@@ -36,6 +37,14 @@ constexpr long UPDATES_PER_MINUTE = 18L * 60;
 constexpr long UPDATES_PER_HOUR = 60 * UPDATES_PER_MINUTE;
 // Growth allowed between the first hour's reading and the last: caches fill in the first.
 constexpr double ALLOWED_GROWTH = 0.05;
+// Under AddressSanitizer its allocator's own bookkeeping (the quarantine of freed blocks,
+// the stacks it keeps of each allocation) grows with the run, so the memory is judged on
+// the plain build; the sanitized run is for the faults the checks find.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool MEMORY_JUDGED = false;
+#else
+constexpr bool MEMORY_JUDGED = true;
+#endif
 
 long resident_kib() {
     std::ifstream status("/proc/self/status");
@@ -149,12 +158,12 @@ int main(int argc, char** argv) {
                         elapsed_s, last_kib);
             std::fflush(stdout);
         }
-        if (first_hour_kib > 0 && last_kib > first_hour_kib * (1.0 + ALLOWED_GROWTH)) {
+        if (MEMORY_JUDGED && first_hour_kib > 0 && last_kib > first_hour_kib * (1.0 + ALLOWED_GROWTH)) {
             std::printf("soak: memory grew from %ld KiB after the first hour to %ld KiB\n", first_hour_kib, last_kib);
             return 1;
         }
-        std::printf("soak: the panel came through; memory flat (%ld KiB after the first hour, %ld at the end)\n",
-                    first_hour_kib, last_kib);
+        std::printf("soak: the panel came through; memory %s (%ld KiB after the first hour, %ld at the end)\n",
+                    MEMORY_JUDGED ? "flat" : "not judged under the sanitizer", first_hour_kib, last_kib);
         return 0;
     } catch (const std::exception& error) {
         std::printf("soak: %s\n", error.what());
