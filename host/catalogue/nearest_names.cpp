@@ -26,13 +26,17 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
+bool same_folded(char a, char b) { return folded(a) == folded(b); }
+
 bool contains_folded(std::string_view haystack, std::string_view needle) {
-    return std::ranges::search(haystack, needle, {}, folded, folded).begin() != haystack.end();
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(), same_folded) != haystack.end();
 }
 
 }  // namespace
 
-bool same_ignoring_case(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, folded, folded); }
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_folded);
+}
 
 std::vector<std::string> nearest_names(std::string_view text, std::span<const std::string> candidates,
                                        std::size_t count) {
