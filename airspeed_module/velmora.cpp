@@ -7,12 +7,11 @@
 #include <cstdio>
 
 #include "airspeed_module/velmora.h"
+#include "airspeed_module/velmora_tokens.h"
 #include "frame/gauge_declare.h"
 #include "resources/velmora/velmora_bitmaps.h"
 
 namespace {
-
-constexpr SINT32 TOKEN_AIRSPEED = 61;
 
 FLOAT64 FRAME_CALL velmora_needle_limit(MODULE_VAR* airspeed);
 FLOAT64 FRAME_CALL velmora_readout_text(FLOAT64 airspeed);

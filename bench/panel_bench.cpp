@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,13 @@ struct Panel {
         const auto directory = std::filesystem::read_symlink("/proc/self/exe").parent_path();
         const formats::PanelConfig config = formats::read_panel_config(PANEL_BENCH_CONFIG);
         const std::vector<std::filesystem::path> search{directory};
+        // Every token read, by an element or by the gauges' code.
+        std::set<SINT32> read;
+        engine.tokens().log_reads(&read);
         const cli::PlacedWindow placed = cli::place_window(engine, config, config.windows.front(), search);
         engine.update();
-        // Every token read, by an element or by the gauges' code, is known to the store by now.
-        tokens = engine.tokens().ids();
+        engine.tokens().log_reads(nullptr);
+        tokens.assign(read.begin(), read.end());
         for (long s = 0; s < STEPS; ++s) {
             for (const SINT32 token : tokens) track.push_back(50.0 + 40.0 * std::sin(s * 0.05 + token));
         }

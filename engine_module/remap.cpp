@@ -11,61 +11,10 @@
 #include <cstddef>
 #include <iterator>
 
+#include "engine_module/engine_tokens.h"
 #include "frame/parameter_find.h"
 
 namespace {
-
-// An engine-1 block of consecutive numbers, bounds inclusive. The blocks of engines 1
-// to 4 lie end to end, so a block's stride is the count of its numbers.
-template <typename Number>
-struct EngineBlock {
-    Number first;
-    Number last;
-    constexpr Number stride() const { return last - first + 1; }
-};
-
-constexpr EngineBlock<SINT32> TOKEN_BLOCKS[] = {
-    {127, 161},
-    {390, 428},
-    {558, 567},
-    {608, 608},
-    {624, 642},
-    {700, 707},
-    {732, 733},
-    {761, 762},
-    {801, 801},
-};
-static_assert(std::size(TOKEN_BLOCKS) == 9);
-
-constexpr EngineBlock<UINT32> EVENT_BLOCKS[] = {
-    {0x10002, 0x10002},
-    {0x1011C, 0x1011C},
-    {0x1017F, 0x1017F},
-    {0x10183, 0x10183},
-    {0x10187, 0x1018C},
-    {0x101AB, 0x101AF},
-    {0x101BF, 0x101C3},
-    {0x101D3, 0x101D7},
-    {0x10221, 0x10223},
-    {0x1024E, 0x1024F},
-    {0x102FC, 0x102FC},
-    {0x10309, 0x10309},
-    {0x10319, 0x1031A},
-    {0x10324, 0x10324},
-    {0x10329, 0x10329},
-    {0x1032D, 0x1032D},
-    {0x10337, 0x10337},
-    {0x1033B, 0x1033B},
-};
-static_assert(std::size(EVENT_BLOCKS) == 18);
-
-template <typename Number, std::size_t Count>
-constexpr Number block_stride(const EngineBlock<Number> (&blocks)[Count], Number number) {
-    for (const EngineBlock<Number>& block : blocks) {
-        if (number >= block.first && number <= block.last) return block.stride();
-    }
-    return 0;
-}
 
 // What makes a second pass harmless: a number moved to engine 2, 3 or 4 lies in no
 // block, so nothing moves it again, whatever text a later pass reads.
@@ -74,14 +23,14 @@ constexpr bool moved_numbers_lie_in_no_block(const EngineBlock<Number> (&blocks)
     for (const EngineBlock<Number>& block : blocks) {
         for (Number step = 1; step <= 3; ++step) {
             for (Number number = block.first; number <= block.last; ++number) {
-                if (block_stride(blocks, number + step * block.stride()) != 0) return false;
+                if (engine_block_stride(blocks, number + step * block.stride()) != 0) return false;
             }
         }
     }
     return true;
 }
-static_assert(moved_numbers_lie_in_no_block(TOKEN_BLOCKS));
-static_assert(moved_numbers_lie_in_no_block(EVENT_BLOCKS));
+static_assert(moved_numbers_lie_in_no_block(ENGINE_TOKEN_BLOCKS));
+static_assert(moved_numbers_lie_in_no_block(ENGINE_EVENT_BLOCKS));
 
 // Engines 1 to 4 as steps 0 to 3. The keys are tested in this order and the first one
 // found decides, wherever it stands: "12" is engine 1, "3 2" engine 2.
@@ -107,9 +56,9 @@ constexpr std::size_t WALK_STEP_LIMIT = std::size_t{1} << 20;
 
 }  // namespace
 
-SINT32 engine_token_stride(SINT32 token) { return block_stride(TOKEN_BLOCKS, token); }
+SINT32 engine_token_stride(SINT32 token) { return engine_block_stride(ENGINE_TOKEN_BLOCKS, token); }
 
-UINT32 engine_event_stride(UINT32 event) { return block_stride(EVENT_BLOCKS, event); }
+UINT32 engine_event_stride(UINT32 event) { return engine_block_stride(ENGINE_EVENT_BLOCKS, event); }
 
 SINT32 engine_remap_token(SINT32 token, const GAUGEHDR* header) {
     return token + engine_step(header) * engine_token_stride(token);

@@ -22,6 +22,11 @@ bool platform_find_resource(void* module, const char* type, std::uint32_t id, Pl
 // Lets go of a resource found above once its bytes have been copied.
 void platform_free_resource(PlatformResource* resource);
 
+// The ids of the module's resources of `type` ("BITMAP" or "WAVE"): the first `room` of
+// them into `ids`. Returns how many there are, so that a caller can ask again with room
+// for all.
+std::size_t platform_resource_ids(void* module, const char* type, std::uint32_t* ids, std::size_t room);
+
 // The host executable's file name without directory and extension, as a zero-ended
 // text in `name` (at most `room` bytes with the terminator). Returns its length.
 std::size_t platform_host_program_name(char* name, std::size_t room);

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config python3 valgrind
+  build-essential cmake ninja-build pkg-config python3 valgrind libasan8 libubsan1 clang libclang-rt-14-dev
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   libcairo2-dev libfontconfig-dev fonts-liberation fonts-dseg
   libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev

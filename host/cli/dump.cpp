@@ -21,7 +21,7 @@ VerbRun add_dump_verb(CLI::App& app) {
             // Read while loaded but before any call into it, and unloaded before printing.
             const std::string text = [&] {
                 const GaugeModule module(*file);
-                return module_json(module).dump(2);
+                return json_text(module_json(module), 2);
             }();
             std::cout << text << "\n";
             return 0;

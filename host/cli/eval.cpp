@@ -1,13 +1,13 @@
 // `panelhost eval [--script FILE]`: runs a line-oriented JSON script on the engine.
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "host/cli/eval_script.h"
-#include "host/cli/input_error.h"
 #include "host/cli/verb_errors.h"
 #include "host/cli/verbs.h"
+#include "host/formats/text_input.h"
 
 namespace panelhost::cli {
 
@@ -21,13 +21,10 @@ VerbRun add_eval_verb(CLI::App& app) {
     verb->add_option("--script", *script, "The script file (standard input when none)")->type_name("FILE");
     return [script] {
         return run_reporting_errors("eval", [&] {
-            std::ifstream file;
-            if (!script->empty()) {
-                file.open(*script);
-                if (!file) throw InputError(*script + ": cannot open the script");
-            }
-            const ScriptOutcome outcome =
-                script->empty() ? run_eval_script(std::cin, "<stdin>") : run_eval_script(file, *script);
+            const std::string source = script->empty() ? "<stdin>" : *script;
+            std::istringstream text(script->empty() ? formats::read_text_stream(std::cin, source)
+                                                    : formats::read_text_file(source));
+            const ScriptOutcome outcome = run_eval_script(text, source);
             for (const std::string& line : outcome.lines) std::cout << line << "\n";
             if (outcome.exit_code != 0) std::cerr << "panelhost eval: " << outcome.message << "\n";
             return outcome.exit_code;

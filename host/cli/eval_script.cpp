@@ -1,16 +1,23 @@
 #include "host/cli/eval_script.h"
 
-#include <charconv>
+#include <cctype>
 #include <functional>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
+#include "host/catalogue/token_catalogue.h"
+#include "host/cli/catalogue_json.h"
 #include "host/cli/input_error.h"
 #include "host/cli/module_json.h"
 #include "host/cli/report_json.h"
 #include "host/cli/verb_errors.h"
 #include "host/engine/engine.h"
+#include "host/formats/format_error.h"
+#include "host/formats/json_lines.h"
+#include "host/formats/scenario.h"
+#include "host/formats/text_input.h"
+#include "host/quoted.h"
 
 namespace panelhost::cli {
 
@@ -33,30 +40,51 @@ FLOAT64 number_of(const Json& value, const std::string& what) {
     return value.get<FLOAT64>();
 }
 
-SINT32 integer_of(const Json& value, const std::string& what) {
+// Tokens and failure keys are numbered from 1, as in every other input; 0 ends a
+// gauge's failure list.
+constexpr SINT32 FIRST_KEY = 1;
+
+// A whole number from `minimum` to `maximum`. An unsigned JSON number is compared as
+// one, so that 2^64 - 1 is too large rather than -1.
+SINT32 integer_of(const Json& value, const std::string& what, std::int64_t minimum = INT32_MIN,
+                  std::int64_t maximum = INT32_MAX) {
     if (!value.is_number_integer()) throw InputError(what + " must be an integer");
-    const auto n = value.get<std::int64_t>();
-    if (n < INT32_MIN || n > UINT32_MAX) throw InputError(what + " does not fit 32 bits");
-    return static_cast<SINT32>(n);
+    const bool within = value.is_number_unsigned()
+                            ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(maximum) &&
+                                  value.get<std::int64_t>() >= minimum
+                            : value.get<std::int64_t>() >= minimum && value.get<std::int64_t>() <= maximum;
+    if (!within) {
+        throw InputError(what + " must be from " + std::to_string(minimum) + " to " + std::to_string(maximum) +
+                         ", got " + value.dump());
+    }
+    return static_cast<SINT32>(value.get<std::int64_t>());
 }
 
-PIXPOINT pair_of(const Json& value, const std::string& what) {
+PIXPOINT pair_of(const Json& value, const std::string& what, std::int64_t minimum = INT32_MIN) {
     if (!value.is_array() || value.size() != 2) throw InputError(what + " must be [x, y]");
-    return {integer_of(value[0], what + "[0]"), integer_of(value[1], what + "[1]")};
+    return {integer_of(value[0], what + "[0]", minimum), integer_of(value[1], what + "[1]", minimum)};
 }
 
-std::optional<PIXPOINT> optional_pair(const Json& line, const char* key) {
+std::optional<PIXPOINT> optional_pair(const Json& line, const char* key, std::int64_t minimum = INT32_MIN) {
     const auto found = line.find(key);
     if (found == line.end()) return std::nullopt;
-    return pair_of(*found, std::string("\"") + key + "\"");
+    return pair_of(*found, std::string("\"") + key + "\"", minimum);
 }
 
+// A token by its number or its catalogue name.
 SINT32 token_number(const std::string& key) {
-    SINT32 id = 0;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-    if (error != std::errc{} || end != key.data() + key.size())
-        throw InputError("token \"" + key + "\" is not a number");
-    return id;
+    if (const std::optional<SINT32> id = formats::parse_integer<SINT32>(key)) {
+        if (*id < FIRST_KEY) {
+            throw InputError("token " + panelhost::quoted(key) + " is not a token number from 1 to " +
+                             std::to_string(INT32_MAX));
+        }
+        return *id;
+    }
+    if (const std::optional<catalogue::TokenMatch> match = catalogue::token_named(key)) return match->id();
+    if (!key.empty() && std::isalpha(static_cast<unsigned char>(key.front())) != 0)
+        throw InputError(catalogue::unknown_token_message(key));
+    throw InputError("token " + panelhost::quoted(key) + " is not a token number from 1 to " +
+                     std::to_string(INT32_MAX) + " or a token name");
 }
 
 class Script {
@@ -65,7 +93,7 @@ public:
         if (!line.is_object()) throw InputError("a command line must be a JSON object");
         const std::string command = text_field(line, "command");
         const auto found = commands_.find(command);
-        if (found == commands_.end()) throw InputError("unknown command \"" + command + "\"");
+        if (found == commands_.end()) throw InputError("unknown command " + panelhost::quoted(command));
         Json result{{"command", command}};
         found->second(line, result);
         return result;
@@ -86,7 +114,7 @@ private:
         request.id = line.contains("id") ? text_field(line, "id") : request.gauge;
         if (line.contains("module")) request.module = text_field(line, "module");
         request.position = optional_pair(line, "position").value_or(PIXPOINT{0, 0});
-        request.size = optional_pair(line, "size");
+        request.size = optional_pair(line, "size", 1);
         if (const auto parameters = line.find("parameters"); parameters != line.end() && !parameters->is_null()) {
             if (!parameters->is_string()) throw InputError("\"parameters\" must be a text or null");
             request.parameters = parameters->get<std::string>();
@@ -101,7 +129,10 @@ private:
     void tokens(const Json& line, Json& result) {
         if (const auto integer = line.find("integer"); integer != line.end()) {
             if (!integer->is_array()) throw InputError("\"integer\" must be a list of token numbers");
-            for (const Json& id : *integer) engine_.tokens().declare_integer(integer_of(id, "an integer token"));
+            for (const Json& id : *integer) {
+                engine_.tokens().declare_integer(id.is_string() ? token_number(id.get<std::string>())
+                                                                : integer_of(id, "an integer token", FIRST_KEY));
+            }
         }
         if (const auto set = line.find("set"); set != line.end()) {
             if (!set->is_object()) throw InputError("\"set\" must map token numbers to values");
@@ -113,9 +144,9 @@ private:
     }
 
     void update(const Json& line, Json& result) {
-        const SINT32 count = line.contains("count") ? integer_of(line["count"], "\"count\"") : 1;
-        if (count < 0) throw InputError("\"count\" must not be negative");
-        engine_.update(count);
+        // As many as the longest scenario run may take.
+        constexpr auto most = static_cast<std::int64_t>(formats::max_updates);
+        engine_.update(line.contains("count") ? integer_of(line["count"], "\"count\"", 0, most) : 1);
         result["time_s"] = engine_.time_s();
     }
 
@@ -134,10 +165,11 @@ private:
             return;
         }
         const auto found = actions.find(action);
-        if (found == actions.end()) throw InputError("unknown mouse action \"" + action + "\"");
+        if (found == actions.end()) throw InputError("unknown mouse action " + panelhost::quoted(action));
         const MouseOutcome outcome = engine_.mouse(id, found->second, at);
         result["record"] = outcome.record ? Json(*outcome.record) : Json(nullptr);
         result["event"] = outcome.event ? Json(*outcome.event) : Json(nullptr);
+        result["event_name"] = outcome.event ? event_name_json(*outcome.event) : Json(nullptr);
         result["handler"] = outcome.handler_called;
         result["flags"] = outcome.flags;
         result["point"] = point_json(outcome.area_point);
@@ -146,7 +178,7 @@ private:
     void failure(const Json& line, Json& result) {
         const Json& on = required(line, "on");
         if (!on.is_boolean()) throw InputError("\"on\" must be true or false");
-        engine_.set_failure(integer_of(required(line, "key"), "\"key\""), on.get<bool>());
+        engine_.set_failure(integer_of(required(line, "key"), "\"key\"", FIRST_KEY), on.get<bool>());
         result["failures_on"] = engine_.failures_on();
     }
 
@@ -194,19 +226,19 @@ ScriptOutcome run_eval_script(std::istream& input, const std::string& source) {
             if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
             Json line;
             try {
-                line = Json::parse(text);
-            } catch (const Json::parse_error&) {
-                throw InputError("not a JSON line");
+                line = formats::parse_json(text, source);
+            } catch (const formats::FormatError& error) {
+                throw InputError("not a JSON line: " + error.message());
             }
             Json result{{"line", number}};
             result.update(script.run(line));
-            outcome.lines.push_back(result.dump());
+            outcome.lines.push_back(json_text(result));
         }
     } catch (...) {
         std::string message;
         outcome.exit_code = exit_code_of_current_exception(message);
         outcome.message = source + ":" + std::to_string(number) + ": " + message;
-        outcome.lines = {Json{{"line", number}, {"error", message}}.dump()};
+        outcome.lines = {json_text(Json{{"line", number}, {"error", message}})};
     }
     return outcome;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ranges>
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,12 @@ Json json_array(Items&& items, ToJson to_json) {
     Json array = Json::array();
     for (auto&& item : std::forward<Items>(items)) array.push_back(to_json(item));
     return array;
+}
+
+// The value as JSON text. Texts from modules and files need not be UTF-8: a byte that
+// is not is written as U+FFFD rather than failing the output.
+inline std::string json_text(const Json& value, int indent = -1) {
+    return value.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace panelhost::cli

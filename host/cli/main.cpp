@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "host/cli/verbs.h"
+#include "host/quoted.h"
 
 int main(int argc, char** argv) {
     using namespace panelhost::cli;
     CLI::App app{"panelhost: loads gauge modules, drives their gauges and shows what they do", "panelhost"};
     app.require_subcommand(1);
+    // Options are --name on every system, and a path may begin with a slash under wine.
+    app.allow_windows_style_options(false);
     app.get_formatter()->label("SUBCOMMAND", "VERB");
     app.footer(
         wrapped("Run 'panelhost VERB --help' for what a verb reads and writes; docs/panelhost.md describes "
@@ -25,9 +28,12 @@ int main(int argc, char** argv) {
     };
     add(add_dump_verb);
     add(add_eval_verb);
+#ifdef PANELHOST_DRAWS
     add(add_render_verb);
     add(add_run_verb);
     add(add_serve_verb);
+    add(add_tokens_verb);
+#endif
 
     if (argc == 1) {
         std::cerr << app.help();
@@ -37,7 +43,7 @@ int main(int argc, char** argv) {
         const std::string name = argv[1];
         const bool known = std::ranges::any_of(verbs, [&](const auto& verb) { return verb.first->get_name() == name; });
         if (!known) {
-            std::cerr << "panelhost: unknown verb \"" << name << "\" (see panelhost --help)\n";
+            std::cerr << "panelhost: unknown verb " << panelhost::quoted(name) << " (see panelhost --help)\n";
             return 2;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "host/cli/catalogue_json.h"
 #include "host/engine/element_tree.h"
 
 namespace panelhost::cli {
@@ -25,12 +26,14 @@ namespace {
 
 template <typename Callback>
 Json scaled_axis_json(const MODULE_VAR& source, FLOAT64 scale, Callback callback) {
-    return {{"token", source.id}, {"scale", scale}, {"callback", callback != nullptr}};
+    return {{"token", source.id}, {"token_name", token_name_json(source.id)}, {"scale", scale},
+            {"callback", callback != nullptr}};
 }
 
 template <typename Callback>
 Json range_axis_json(const MODULE_VAR& source, FLOAT64 min, FLOAT64 max, Callback callback) {
-    return {{"token", source.id}, {"min", min}, {"max", max}, {"callback", callback != nullptr}};
+    return {{"token", source.id}, {"token_name", token_name_json(source.id)}, {"min", min}, {"max", max},
+            {"callback", callback != nullptr}};
 }
 
 void add_kind_fields(Json& out, const ELEMENT_HEADER& element, bool version_610) {
@@ -39,6 +42,7 @@ void add_kind_fields(Json& out, const ELEMENT_HEADER& element, bool version_610)
         case ELEMENT_KIND_NEEDLE: {
             const auto& n = reinterpret_cast<const ELEMENT_NEEDLE&>(element);
             out["token"] = n.source.id;
+            out["token_name"] = token_name_json(n.source.id);
             out["callback"] = version_610 ? n.callback.source != nullptr : n.callback.element != nullptr;
             out["table"] = json_array(std::span(n.table, n.table_rows), [](const NONLINEARITY& row) {
                 return Json::array({row.point.x, row.point.y, row.value});
@@ -48,7 +52,9 @@ void add_kind_fields(Json& out, const ELEMENT_HEADER& element, bool version_610)
         }
         case ELEMENT_KIND_STRING: {
             const auto& s = reinterpret_cast<const ELEMENT_STRING&>(element);
-            out["tokens"] = Json::array({s.sources[0].id, s.sources[1].id, s.sources[2].id});
+            const SINT32 tokens[] = {s.sources[0].id, s.sources[1].id, s.sources[2].id};
+            out["tokens"] = tokens;
+            out["token_names"] = token_names_json(tokens);
             out["callback"] = version_610 ? s.callback.value != nullptr : s.callback.element != nullptr;
             out["size"] = point_json(s.size);
             out["text_color"] = s.text_color;
@@ -73,6 +79,7 @@ void add_kind_fields(Json& out, const ELEMENT_HEADER& element, bool version_610)
         case ELEMENT_KIND_ICON: {
             const auto& i = reinterpret_cast<const ELEMENT_ICON&>(element);
             out["token"] = i.source.id;
+            out["token_name"] = token_name_json(i.source.id);
             out["callback"] = i.callback != nullptr;
             out["switch_type"] = i.switch_type;
             out["scale"] = i.scale;
@@ -120,6 +127,7 @@ Json mouse_json(const MOUSERECT& m) {
             {"help", m.help_id},
             {"flags", m.flags},
             {"event", m.event},
+            {"event_name", event_name_json(m.event)},
             {"handler", m.handler != nullptr}};
 }
 

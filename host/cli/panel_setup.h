@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "host/engine/engine.h"
 #include "host/formats/panel_config.h"
 #include "host/formats/token_tracks.h"
@@ -38,12 +40,16 @@ struct PanelOptions {
     std::vector<std::filesystem::path> modules;  // directories to look for modules in first
 };
 
+// Adds the PANEL_CFG argument and the --modules option of a verb that draws a panel.
+void add_panel_options(CLI::App& verb, PanelOptions& options);
+
 // Where modules are looked for: the given directories, then the panel configuration's
 // own, then the running program's.
 std::vector<std::filesystem::path> module_directories(const PanelOptions& options);
 
-// The file of module `name`: `name`.so in the first of `directories` that has it.
-// Throws std::invalid_argument listing the directories when none has it.
+// The file of module `name`: `name`.so in the first of `directories` that has it, its
+// name's case aside. Throws std::invalid_argument listing the directories, the modules
+// there and the nearest when none has it.
 std::filesystem::path find_module_file(const std::string& name, std::span<const std::filesystem::path> directories);
 
 // Loads what the window's gauges need and places them in gaugeNN order. A gauge without

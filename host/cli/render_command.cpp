@@ -87,7 +87,8 @@ VerbRun add_render_verb(CLI::App& app) {
         "Loads the modules the configuration's gauge lines name, places the gauges and updates them at the token "
         "values until nothing they show changes (at most 360 updates), so that needles that sweep have arrived; then "
         "draws the window at its size. A track file gives the values of time 0; a token object gives token numbers "
-        "and values, ':int' marking a token read as an integer: {\"61\": 100, \"282:int\": 1}. A module is looked for "
+        "or names (panelhost tokens lists them) and values, ':int' marking a token number read as an integer: "
+        "{\"indicated_airspeed\": 100, \"282:int\": 1}. A module is looked for "
         "in each --modules DIR, the configuration's directory and "
         "panelhost's own. The PNG is written under a temporary name and renamed when complete (docs/rendering.md).",
         "panelhost render examples/demo/velmora.cfg --tokens airspeed.json -o velmora.png");
@@ -103,7 +104,10 @@ VerbRun add_render_verb(CLI::App& app) {
                 return number && *number >= 0;
             },
             "a window number"));
-    verb->add_option("-o,--output", options->output, "The PNG file to write")->required()->type_name("OUT.png");
+    verb->add_option("-o,--output", options->output, "The PNG file to write")
+        ->required()
+        ->check(path_check())
+        ->type_name("OUT.png");
     return [options] { return run_reporting_errors("render", [&] { return render_panel(*options); }); };
 }
 

@@ -1,6 +1,10 @@
 #include "host/cli/report_json.h"
 
+#include <cmath>
+
+#include "host/cli/catalogue_json.h"
 #include "host/cli/module_json.h"
+#include "host/formats/text_input.h"
 
 namespace panelhost::cli {
 
@@ -26,13 +30,17 @@ struct ShowsJson {
     }
 };
 
+// JSON has no NaN or infinity: such a value is given as its name.
+Json value_json(FLOAT64 value) { return std::isfinite(value) ? Json(value) : Json(formats::number_text(value)); }
+
 }  // namespace
 
 Json element_display_json(const ElementDisplay& d) {
     return {{"row", d.row},
             {"kind", element_kind_name(d.kind)},
             {"tokens", d.tokens},
-            {"values", d.values},
+            {"token_names", token_names_json(d.tokens)},
+            {"values", json_array(d.values, value_json)},
             {"shows", std::visit(ShowsJson{}, d.shows)},
             {"image_flags", d.image_flags},
             {"visible", d.visible},
@@ -49,6 +57,7 @@ Json placement_json(const Placement& placement) {
 Json key_event_json(const KeyEventRecord& event) {
     return {{"time_s", event.time_s},
             {"event", event.event},
+            {"event_name", event_name_json(event.event)},
             {"value", static_cast<SINT32>(event.value)},
             {"placement", event.placement}};
 }

@@ -198,7 +198,7 @@ private:
         if (!log_) throw std::runtime_error(log_file().string() + ": cannot be written");
     }
 
-    void write(const Json& line) { log_ << line.dump() << "\n"; }
+    void write(const Json& line) { log_ << json_text(line) << "\n"; }
 
     // Logs the key events sent since the last call and applies the scenario's mappings.
     void log_key_events() {
@@ -307,9 +307,15 @@ private:
 int run_scenario(const RunOptions& options) {
     const formats::PanelConfig config = formats::read_panel_config(options.panel);
     formats::Scenario scenario = formats::read_scenario(options.scenario);
-    if (const double frames = scenario.duration_s * options.frame_rate_hz; frames > MAX_FRAMES) {
-        throw InputError(options.scenario + ": duration_s x --frame-rate is " + Json(frames).dump() +
-                         " frames; at most " + Json(MAX_FRAMES).dump());
+    const double frames = scenario.duration_s * options.frame_rate_hz;
+    if (frames > MAX_FRAMES) {
+        throw InputError(options.scenario + ": duration_s x --frame-rate is " + formats::number_text(frames) +
+                         " frames; at most " + formats::number_text(MAX_FRAMES));
+    }
+    // A run that writes no frame would look like one that succeeded.
+    if (whole_periods(scenario.duration_s, options.frame_rate_hz) < 1) {
+        throw InputError(options.scenario + ": duration_s x --frame-rate is " + formats::number_text(frames) +
+                         " frames; at least 1");
     }
     StagedOutput output(options.output, StagedOutput::Kind::directory);
     ScenarioRun run(options, config, std::move(scenario), output.path());
@@ -340,6 +346,7 @@ VerbRun add_run_verb(CLI::App& app) {
     verb->add_option("SCENARIO", options->scenario, "The scenario (JSON)")->required()->type_name("");
     verb->add_option("-o,--output", options->output, "The directory to write (an earlier run's is replaced)")
         ->required()
+        ->check(path_check())
         ->type_name("DIR");
     verb->add_option("--frame-rate", options->frame_rate_hz, "Frames a second of simulated time (default 6)")
         ->type_name("F")

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/cli/catalogue_json.h"
 #include "host/cli/panel_setup.h"
 #include "host/formats/format_error.h"
 
@@ -39,7 +40,10 @@ Json apply_action(Engine& engine, const formats::TimedAction& timed) {
     if (outcome.record) {
         line["area"] = *outcome.record;
         line["flags"] = outcome.flags;
-        if (outcome.event) line["event"] = *outcome.event;
+        if (outcome.event) {
+            line["event"] = *outcome.event;
+            line["event_name"] = event_name_json(*outcome.event);
+        }
         line["handler"] = outcome.handler_called;
     }
     return line;
@@ -65,6 +69,7 @@ Json key_event_record(const KeyEventRecord& event, const formats::PlacementRef& 
     return {{"time_s", logged_s(event.time_s)},
             {"kind", "key_event"},
             {"event", event.event},
+            {"event_name", event_name_json(event.event)},
             {"value", event.value},
             {"window", gauge.window},
             {"gauge", gauge.gauge}};

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "host/cli/panel_setup.h"
+#include "host/quoted.h"
 
 namespace panelhost::cli {
 
@@ -37,17 +37,16 @@ std::string wrapped(std::string_view text, std::size_t width) {
     return lines + "\n";
 }
 
-void add_panel_options(CLI::App& verb, PanelOptions& options) {
-    verb.add_option("PANEL_CFG", options.panel, "The panel configuration")->required()->type_name("");
-    verb.add_option("--modules", options.modules, "A directory to look for modules in first")->type_name("DIR");
-}
-
 CLI::Validator value_check(std::function<bool(const std::string&)> accepts, const std::string& expected) {
     return CLI::Validator(
         [accepts = std::move(accepts), expected](std::string& value) {
-            return accepts(value) ? std::string() : "expected " + expected + ", got '" + value + "'";
+            return accepts(value) ? std::string() : "expected " + expected + ", got '" + escaped(value) + "'";
         },
         "");
+}
+
+CLI::Validator path_check() {
+    return value_check([](const std::string& path) { return !path.empty(); }, "a path");
 }
 
 }  // namespace panelhost::cli

@@ -13,15 +13,15 @@
 
 namespace panelhost::cli {
 
-struct PanelOptions;  // panel_setup.h
-
 using VerbRun = std::function<int()>;
 
 VerbRun add_dump_verb(CLI::App& app);
 VerbRun add_eval_verb(CLI::App& app);
+// Only where the renderer is built (PANELHOST_DRAWS): not in the Windows build.
 VerbRun add_render_verb(CLI::App& app);
 VerbRun add_run_verb(CLI::App& app);
 VerbRun add_serve_verb(CLI::App& app);  // host/serve/serve_command.cpp
+VerbRun add_tokens_verb(CLI::App& app);
 
 // What the exit codes of every verb mean, as the help gives it.
 inline constexpr std::string_view EXIT_STATUS =
@@ -37,11 +37,11 @@ CLI::App* add_verb(CLI::App& app, const std::string& name, const std::string& su
 // paragraph.
 std::string wrapped(std::string_view text, std::size_t width = 88);
 
-// Adds the PANEL_CFG argument and the --modules option of a verb that draws a panel.
-void add_panel_options(CLI::App& verb, PanelOptions& options);
-
 // Accepts an option's value when `accepts` does, and otherwise fails with "expected
 // `expected`, got 'VALUE'".
 CLI::Validator value_check(std::function<bool(const std::string&)> accepts, const std::string& expected);
+
+// Refuses the empty path, which names no file.
+CLI::Validator path_check();
 
 }  // namespace panelhost::cli

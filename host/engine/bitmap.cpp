@@ -9,6 +9,7 @@ namespace panelhost {
 namespace {
 
 constexpr std::size_t INFO_HEADER_BYTES = 40;
+constexpr std::int32_t MAX_SIDE = 65536;
 constexpr std::uint32_t UNCOMPRESSED = 0;  // BI_RGB
 constexpr std::uint32_t TRANSPARENT = 0x00000000;
 constexpr std::uint32_t OPAQUE = 0xFF000000;
@@ -44,12 +45,14 @@ Layout read_layout(std::uint32_t id, std::span<const unsigned char> resource) {
     layout.info.bits = read_le<std::uint16_t>(resource, 14);
     const auto compression = read_le<std::uint32_t>(resource, 16);
     const auto colours_used = read_le<std::uint32_t>(resource, 32);
-    // A negative height stores the rows top first.
+    // A negative height stores the rows top first; taken in 64 bits, since INT32_MIN has
+    // no 32-bit opposite.
     layout.top_down = height < 0;
-    layout.info.height = height < 0 ? -height : height;
-    if (layout.info.width <= 0 || layout.info.height <= 0 || layout.info.width > 65536 || layout.info.height > 65536) {
+    const std::int64_t rows = height < 0 ? -std::int64_t{height} : height;
+    if (layout.info.width <= 0 || rows <= 0 || layout.info.width > MAX_SIDE || rows > MAX_SIDE) {
         fail(id, "bad size " + std::to_string(layout.info.width) + " x " + std::to_string(height));
     }
+    layout.info.height = static_cast<std::int32_t>(rows);
     const int bits = layout.info.bits;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) fail(id, "unsupported depth " + std::to_string(bits));
     if (compression != UNCOMPRESSED) fail(id, "compressed bitmaps are not supported");

@@ -14,8 +14,19 @@ std::optional<SINT32> icon_frame(FLOAT64 value, FLOAT64 scale, SINT32 offset, SI
 }
 
 FLOAT64 moving_image_offset_px(FLOAT64 value, FLOAT64 min, FLOAT64 max, FLOAT64 travel_px) {
-    if (min == max || std::isnan(value)) return 0.0;
-    return std::clamp((value - min) / (max - min), 0.0, 1.0) * travel_px;
+    const FLOAT64 proportion = (value - min) / (max - min);
+    if (min == max || std::isnan(proportion)) return 0.0;
+    return std::clamp(proportion, 0.0, 1.0) * travel_px;
+}
+
+FLOAT64 scaled_offset_px(FLOAT64 value, FLOAT64 scale) {
+    const FLOAT64 offset = value * scale;
+    return std::isnan(offset) ? 0.0 : std::clamp(offset, -MAX_OFFSET_PX, MAX_OFFSET_PX);
+}
+
+FLOAT64 sprite_rotation_deg(FLOAT64 value, FLOAT64 scale) {
+    const FLOAT64 rotation = value * scale;
+    return std::isfinite(rotation) ? rotation : 0.0;
 }
 
 FLOAT64 sprite_angle_deg(FLOAT64 rotation_deg) { return normalized_angle_deg(-rotation_deg); }

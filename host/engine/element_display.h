@@ -111,15 +111,23 @@ struct ElementDisplay {
 std::optional<SINT32> icon_frame(FLOAT64 value, FLOAT64 scale, SINT32 offset, SINT32 frames);
 
 // How far the image has moved behind its window: 0 at `min`, `travel_px` at `max`,
-// in proportion between, held at both ends. A minimum above the maximum runs the other
-// way, since the proportion is taken from min toward max.
+// in proportion between, held at both ends; 0 where the proportion is NaN. A minimum
+// above the maximum runs the other way, since the proportion is taken from min toward max.
 FLOAT64 moving_image_offset_px(FLOAT64 value, FLOAT64 min, FLOAT64 max, FLOAT64 travel_px);
 
-inline FLOAT64 scaled_offset_px(FLOAT64 value, FLOAT64 scale) { return value * scale; }
+// Pixel offsets are held within this, far outside any window, so that an offset and
+// its sum with a position stay finite for the renderer.
+inline constexpr FLOAT64 MAX_OFFSET_PX = 1e6;
+
+// Value x scale, held within MAX_OFFSET_PX each way; 0 when it is NaN.
+FLOAT64 scaled_offset_px(FLOAT64 value, FLOAT64 scale);
 
 // A sprite's rotation (value x scale) is in degrees and turns the texture anticlockwise
 // as seen: a gyro's disc or a bar under a scale of -1.0 then turns clockwise with a
-// needle given the same degrees. The clockwise angle it is drawn at, [0, 360).
+// needle given the same degrees. 0 when it is not finite: a turn of infinite size has
+// no direction.
+FLOAT64 sprite_rotation_deg(FLOAT64 value, FLOAT64 scale);
+// The clockwise angle a sprite of that rotation is drawn at, [0, 360).
 FLOAT64 sprite_angle_deg(FLOAT64 rotation_deg);
 
 }  // namespace panelhost

@@ -91,26 +91,34 @@ std::vector<TreeElement> flatten_element_tree(ELEMENT_HEADER* root) {
         for (std::size_t i = children; i-- > 0;) {
             pending.push_back({p.record->next[i], p.row + "." + std::to_string(i + 1), index, p.depth + 1});
         }
-        flat.push_back({p.record, std::move(p.row), p.parent, p.depth});
+        flat.push_back({p.record, std::move(p.row), p.parent, p.depth, p.record->kind});
     }
-    for (const TreeElement& e : flat) {
-        try {
-            failure_rows(*e.record);
-            if (e.record->kind == ELEMENT_KIND_STRING) highlight_rows(*reinterpret_cast<const ELEMENT_STRING*>(e.record));
-        } catch (const std::invalid_argument& error) {
-            fail(e.row, error.what());
-        }
-        if (e.record->kind == ELEMENT_KIND_STRING) {
-            const auto& string = *reinterpret_cast<const ELEMENT_STRING*>(e.record);
-            if (string.chars > MAX_STRING_CHARS) fail(e.row, "a string of more than " + std::to_string(MAX_STRING_CHARS) + " characters");
-        }
-        if (e.record->kind == ELEMENT_KIND_NEEDLE) {
-            const auto& needle = *reinterpret_cast<const ELEMENT_NEEDLE*>(e.record);
-            if (needle.table_rows > MAX_TABLE_ROWS) fail(e.row, "a calibration table of " + std::to_string(needle.table_rows) + " rows");
-            if (needle.table_rows > 0 && needle.table == nullptr) fail(e.row, "calibration rows but no table");
-        }
-    }
+    for (const TreeElement& e : flat) check_element(e);
     return flat;
+}
+
+void check_element(const TreeElement& e) {
+    if (e.record->kind != e.kind) {
+        fail(e.row, "kind changed from " + std::to_string(e.kind) + " to " + std::to_string(e.record->kind));
+    }
+    try {
+        failure_rows(*e.record);
+        if (e.kind == ELEMENT_KIND_STRING) highlight_rows(*reinterpret_cast<const ELEMENT_STRING*>(e.record));
+    } catch (const std::invalid_argument& error) {
+        fail(e.row, error.what());
+    }
+    if (e.kind == ELEMENT_KIND_STRING) {
+        const auto& string = *reinterpret_cast<const ELEMENT_STRING*>(e.record);
+        if (string.chars > MAX_STRING_CHARS) {
+            fail(e.row, "a string of " + std::to_string(string.chars) + " characters, more than " +
+                            std::to_string(MAX_STRING_CHARS));
+        }
+    }
+    if (e.kind == ELEMENT_KIND_NEEDLE) {
+        const auto& needle = *reinterpret_cast<const ELEMENT_NEEDLE*>(e.record);
+        if (needle.table_rows > MAX_TABLE_ROWS) fail(e.row, "a calibration table of " + std::to_string(needle.table_rows) + " rows");
+        if (needle.table_rows > 0 && needle.table == nullptr) fail(e.row, "calibration rows but no table");
+    }
 }
 
 std::span<FAILURE_RECORD> failure_rows(const ELEMENT_HEADER& element) {

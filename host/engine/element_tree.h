@@ -16,6 +16,7 @@ struct TreeElement {
     std::string row;           // "1", "1.1", "1.1.2": depth-first, parent before children
     std::ptrdiff_t parent;     // index into the flat list, -1 for the root
     std::size_t depth;         // 0 for the root
+    ELEMENT_KIND kind;         // as loaded: the record's size and the host's reading of it depend on it
 };
 
 struct MemoryRange {
@@ -34,6 +35,9 @@ inline constexpr std::size_t MAX_STRING_CHARS = 4096;
 // Each throws std::invalid_argument naming the row and what is wrong: an unknown kind,
 // a list with no terminator within its bound, an element reached twice.
 std::vector<TreeElement> flatten_element_tree(ELEMENT_HEADER* root);
+// The element's lists and sizes within the bounds, and its kind the one it was loaded
+// with: what a gauge callback may have rewritten since.
+void check_element(const TreeElement& element);
 std::span<FAILURE_RECORD> failure_rows(const ELEMENT_HEADER& element);
 std::span<STRING_HIGHLIGHT> highlight_rows(const ELEMENT_STRING& string);
 // The whole list, end-of-list record included; empty when the gauge has none.

@@ -1,10 +1,14 @@
 #include "host/engine/engine.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "host/catalogue/nearest_names.h"
 #include "host/engine/module_error.h"
 #include "host/engine/panel_services.h"
+#include "host/quoted.h"
 
 namespace panelhost {
 
@@ -13,7 +17,7 @@ class Engine::Receiver final : public ServiceReceiver {
 public:
     Receiver(Engine& engine, const std::string& placement) : engine_(engine), placement_(placement) {}
 
-    void lookup_var(MODULE_VAR& var) override { engine_.tokens_.look_up(var); }
+    void lookup_var(MODULE_VAR& var) override { engine_.tokens_.fill(var); }
     void trigger_key_event(UINT32 event, UINT32 value) override { engine_.send_key_event(placement_, event, value); }
 
 private:
@@ -51,13 +55,22 @@ GaugeModule& Engine::module_for(const std::string& name) {
     for (const auto& module : modules_) {
         if (module->name() == name) return *module;
     }
-    throw RequestError("no module named \"" + name + "\" is loaded");
+    // As the simulator's panel loader finds module files, whatever the case.
+    std::vector<std::string> loaded;
+    std::string listed;
+    for (const auto& module : modules_) {
+        if (same_ignoring_case(module->name(), name)) return *module;
+        loaded.push_back(module->name());
+        listed += (listed.empty() ? "" : ", ") + panelhost::quoted(module->name());
+    }
+    throw RequestError("no module named " + panelhost::quoted(name) + " is loaded" + did_you_mean(name, loaded) +
+                       (listed.empty() ? "" : "; loaded: " + listed));
 }
 
 Placement& Engine::place(const PlacementRequest& request) {
     if (request.id.empty()) throw RequestError("a placement needs an id");
     const bool taken = std::ranges::any_of(placements_, [&](const auto& p) { return p->id() == request.id; });
-    if (taken) throw RequestError("a placement \"" + request.id + "\" already exists");
+    if (taken) throw RequestError("a placement " + panelhost::quoted(request.id) + " already exists");
     GaugeModule& module = module_for(request.module);
     auto placement = std::make_unique<Placement>(request, module, module.gauge(request.gauge));
     Receiver receiver(*this, request.id);
@@ -104,7 +117,7 @@ Placement& find_placement(std::span<const std::unique_ptr<Placement>> placements
     for (const auto& placement : placements) {
         if (placement->id() == id) return *placement;
     }
-    throw RequestError("no placement \"" + id + "\"");
+    throw RequestError("no placement " + panelhost::quoted(id));
 }
 
 }  // namespace

@@ -15,11 +15,11 @@
 
 #include "frame/gauge_records.h"
 #include "host/engine/gauge_module.h"
+#include "host/engine/host_sound.h"
 #include "host/engine/host_window.h"
 #include "host/engine/mouse_areas.h"
 #include "host/engine/placement.h"
 #include "host/engine/token_store.h"
-#include "host/sound/sound_device.h"
 
 namespace panelhost {
 
@@ -92,8 +92,8 @@ public:
     // The sounds started since the last call. The sound device runs on the engine's
     // clock: each update cycle advances it before the placements update.
     std::vector<SoundStart> take_sound_starts() { return sound_.take_starts(); }
-    const SoundDevice& sound() const { return sound_; }
-    SoundDevice& sound() { return sound_; }
+    const HostSound& sound() const { return sound_; }
+    HostSound& sound() { return sound_; }
 
     std::span<const std::unique_ptr<Placement>> placements() const { return placements_; }
     const Placement& placement(const std::string& id) const;
@@ -113,7 +113,7 @@ private:
 
     EngineOptions options_;
     HostWindow window_;
-    SoundDevice sound_;  // before the modules, which may hold its buffers
+    HostSound sound_;  // before the modules, which may hold its buffers
     TokenStore tokens_;
     std::set<SINT32> failures_on_;
     std::uint64_t cycles_ = 0;

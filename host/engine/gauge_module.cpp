@@ -1,20 +1,22 @@
 #include "host/engine/gauge_module.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "host/catalogue/nearest_names.h"
 #include "host/engine/module_error.h"
+#include "host/engine/module_instance.h"
 #include "host/engine/mouse_areas.h"
 #include "host/engine/placement.h"
 #include "host/engine/shared_library.h"
-#include "platform/portable/host_setup.h"
+#include "host/quoted.h"
+#include "platform/resource_list.h"
 
 namespace panelhost {
 
 namespace {
-
-constexpr std::uint32_t MAX_RESOURCES = 65536;
 
 template <typename T>
 T* exported(const SharedLibrary& library, const std::filesystem::path& file, const char* name) {
@@ -36,7 +38,7 @@ ModuleGauge check_gauge(std::size_t index, GAUGEHDR_610* header, const std::file
         throw ModuleError(file, entry + ": header version " + std::to_string(header->version) + ", not 610 or 700");
     }
     if (header->name == nullptr) throw ModuleError(file, entry + ": no gauge name");
-    const std::string gauge = entry + " (\"" + header->name + "\")";
+    const std::string gauge = entry + " (" + panelhost::quoted(header->name) + ")";
     if (header->elements == nullptr || *header->elements == nullptr) throw ModuleError(file, gauge + ": no root element");
     try {
         auto elements = flatten_element_tree(*header->elements);
@@ -48,7 +50,17 @@ ModuleGauge check_gauge(std::size_t index, GAUGEHDR_610* header, const std::file
     }
 }
 
-std::span<const unsigned char> entry_bytes(const RESOURCE_ENTRY& entry) { return {entry.bytes, entry.size}; }
+// Every resource of `type` the platform lists, read by `read(id, bytes)`.
+template <typename Info>
+std::vector<Info> read_resources(MODULE_HANDLE module, const char* type,
+                                 Info (*read)(std::uint32_t, std::span<const unsigned char>)) {
+    std::vector<Info> infos;
+    for (const std::uint32_t id : platform_resource_id_list(module, type)) {
+        if (const HeldResource resource(module, type, id); resource) infos.push_back(read(id, resource.bytes()));
+    }
+    std::ranges::sort(infos, {}, &Info::id);
+    return infos;
+}
 
 }  // namespace
 
@@ -56,7 +68,7 @@ GaugeModule::GaugeModule(const std::filesystem::path& file)
     : file_(file), library_(std::make_unique<SharedLibrary>(file)) {
     import_table_ = exported<GAUGESIMPORT>(*library_, file_, "ImportTable");
     linkage_ = exported<GAUGESLINKAGE>(*library_, file_, "Linkage");
-    resources_ = exported<const RESOURCE_DIRECTORY>(*library_, file_, "GaugeResources");
+    instance_ = std::make_unique<ModuleInstance>(*library_, file_);
 
     if (import_table_->panels.id != IMPORT_PANELS_ID || import_table_->end.id != 0) {
         throw ModuleError(file_, "ImportTable is not {0x0F, ...}, {0, ...}");
@@ -70,21 +82,12 @@ GaugeModule::GaugeModule(const std::filesystem::path& file)
     for (std::size_t i = 0; i < count; ++i) gauges_.push_back(check_gauge(i, linkage_->gauges[i], file_));
     share_residences();
 
-    if (resources_->magic != RESOURCE_DIRECTORY_MAGIC || resources_->count > MAX_RESOURCES ||
-        (resources_->count != 0 && resources_->entries == nullptr)) {
-        throw ModuleError(file_, "GaugeResources is not a resource directory");
+    try {
+        bitmap_infos_ = read_resources(handle(), "BITMAP", read_bitmap_info);
+        wave_infos_ = read_resources(handle(), "WAVE", read_wave_info);
+    } catch (const std::invalid_argument& error) {
+        throw ModuleError(file_, error.what());
     }
-    for (const RESOURCE_ENTRY& entry : std::span(resources_->entries, resources_->count)) {
-        try {
-            if (std::strcmp(entry.type, "BITMAP") == 0) bitmap_infos_.push_back(read_bitmap_info(entry.id, entry_bytes(entry)));
-            if (std::strcmp(entry.type, "WAVE") == 0) wave_infos_.push_back(read_wave_info(entry.id, entry_bytes(entry)));
-        } catch (const std::invalid_argument& error) {
-            throw ModuleError(file_, error.what());
-        }
-    }
-    std::ranges::sort(bitmap_infos_, {}, &BitmapInfo::id);
-    std::ranges::sort(wave_infos_, {}, &WaveInfo::id);
-    handle_ = platform_register_module(resources_);
 }
 
 GaugeModule::~GaugeModule() {
@@ -92,8 +95,9 @@ GaugeModule::~GaugeModule() {
         if (linkage_->deinit != nullptr) linkage_->deinit();
         import_table_->panels.pointer = nullptr;
     }
-    platform_unregister_module(handle_);
 }
+
+MODULE_HANDLE GaugeModule::handle() const { return instance_->handle(); }
 
 void GaugeModule::start(PANELS& services) {
     if (started_) return;
@@ -120,17 +124,21 @@ ModuleGauge& GaugeModule::gauge(const std::string& name) {
     for (ModuleGauge& g : gauges_) {
         if (name == g.header->name) return g;
     }
-    throw ModuleError(file_, "no gauge named \"" + name + "\"");
+    std::vector<std::string> names;
+    std::string listed;
+    for (const ModuleGauge& g : gauges_) {
+        names.emplace_back(g.header->name);
+        listed += (listed.empty() ? "" : ", ") + panelhost::quoted(names.back());
+    }
+    throw ModuleError(file_, "no gauge named " + panelhost::quoted(name) + did_you_mean(name, names) + "; its gauges: " + listed);
 }
 
 const DecodedBitmap* GaugeModule::bitmap(UINT32 id) const {
     if (const auto cached = decoded_.find(id); cached != decoded_.end()) return &cached->second;
-    for (const RESOURCE_ENTRY& entry : std::span(resources_->entries, resources_->count)) {
-        if (entry.id == id && std::strcmp(entry.type, "BITMAP") == 0) {
-            return &decoded_.emplace(id, decode_bitmap(id, entry_bytes(entry))).first->second;
-        }
-    }
-    return nullptr;
+    if (!std::ranges::binary_search(bitmap_infos_, id, {}, &BitmapInfo::id)) return nullptr;
+    const HeldResource resource(handle(), "BITMAP", id);
+    if (!resource) return nullptr;
+    return &decoded_.emplace(id, decode_bitmap(id, resource.bytes())).first->second;
 }
 
 }  // namespace panelhost

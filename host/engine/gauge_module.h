@@ -15,10 +15,9 @@
 #include "host/engine/record_image.h"
 #include "host/engine/wave_info.h"
 
-struct RESOURCE_DIRECTORY;
-
 namespace panelhost {
 
+class ModuleInstance;
 class SharedLibrary;
 class Placement;
 
@@ -63,7 +62,7 @@ public:
     std::string name() const { return file_.stem().string(); }
     const GAUGESLINKAGE& linkage() const { return *linkage_; }
     const std::array<ImportEntryAsStored, 2>& import_table_as_stored() const { return import_as_stored_; }
-    MODULE_HANDLE handle() const { return handle_; }
+    MODULE_HANDLE handle() const;
 
     std::span<ModuleGauge> gauges() { return gauges_; }
     std::span<const ModuleGauge> gauges() const { return gauges_; }
@@ -84,10 +83,9 @@ private:
 
     std::filesystem::path file_;
     std::unique_ptr<SharedLibrary> library_;
+    std::unique_ptr<ModuleInstance> instance_;
     GAUGESIMPORT* import_table_ = nullptr;
     GAUGESLINKAGE* linkage_ = nullptr;
-    const RESOURCE_DIRECTORY* resources_ = nullptr;
-    MODULE_HANDLE handle_ = nullptr;
     std::array<ImportEntryAsStored, 2> import_as_stored_{};
     std::vector<ModuleGauge> gauges_;
     std::vector<RecordResidence> residences_;  // one per gauge, some unused; never resized

@@ -6,8 +6,11 @@
 
 namespace panelhost {
 
-// Registers a main window for this program under its class with the platform library
-// for as long as it lives.
+// The class this program's main window registers under, from its file name.
+std::string this_program_window_class();
+
+// A main window for this program under its class, for as long as it lives: on Windows
+// a real top-level window, on Linux one registered with the platform library.
 class HostWindow {
 public:
     HostWindow();
@@ -19,6 +22,7 @@ public:
 
 private:
     std::string window_class_;
+    void* window_;
 };
 
 }  // namespace panelhost

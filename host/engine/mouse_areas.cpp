@@ -1,10 +1,14 @@
 #include "host/engine/mouse_areas.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace panelhost {
 
 namespace {
+
+bool fits_32_bits(std::int64_t n) { return n >= INT32_MIN && n <= INT32_MAX; }
 
 bool contains(const PIXBOX& box, PIXPOINT point) {
     return point.x >= box.x && point.y >= box.y && point.x < box.x + box.width && point.y < box.y + box.height;
@@ -37,8 +41,17 @@ std::vector<MouseArea> resolve_mouse_areas(std::span<const MOUSERECT> records, P
                                         std::to_string(record.type));
         }
         const PIXBOX& outer = open.empty() ? gauge : areas[open.back()].box;
-        PIXBOX box{outer.x + record.box.x, outer.y + record.box.y, record.box.width, record.box.height};
-        if (record.type == MOUSE_PARENT && record.box.width == 0 && record.box.height == 0) box = outer;
+        PIXBOX box = outer;
+        if (record.type != MOUSE_PARENT || record.box.width != 0 || record.box.height != 0) {
+            // In 64 bits, so that a box the sums carry past 32 bits is refused, not wrapped.
+            const std::int64_t x = std::int64_t{outer.x} + record.box.x;
+            const std::int64_t y = std::int64_t{outer.y} + record.box.y;
+            if (!fits_32_bits(x) || !fits_32_bits(y) || !fits_32_bits(x + record.box.width) ||
+                !fits_32_bits(y + record.box.height)) {
+                throw std::invalid_argument("mouse record " + std::to_string(i) + " has a box beyond 32-bit pixels");
+            }
+            box = {static_cast<SINT32>(x), static_cast<SINT32>(y), record.box.width, record.box.height};
+        }
         areas.push_back({i, record.type, box, open.size(), open.empty() ? std::nullopt : std::optional(open.back())});
         if (record.type == MOUSE_PARENT) open.push_back(areas.size() - 1);
     }
@@ -53,6 +66,12 @@ std::optional<std::size_t> mouse_child_at(std::span<const MouseArea> areas, PIXP
         if (!best || areas[i].depth > areas[*best].depth) best = i;
     }
     return best;
+}
+
+PIXPOINT point_in_box(PIXPOINT point, const PIXBOX& box) {
+    // A drag goes on outside the box, as far as a 32-bit point reaches.
+    const auto held = [](std::int64_t n) { return static_cast<SINT32>(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX)); };
+    return {held(std::int64_t{point.x} - box.x), held(std::int64_t{point.y} - box.y)};
 }
 
 MouseHover mouse_hover_at(std::span<const MouseArea> areas, std::span<const MOUSERECT> records, PIXPOINT point) {

@@ -20,7 +20,8 @@ struct MouseArea {
 
 // Parents and children only, in stored order. Each box is relative to its enclosing
 // parent's; a parent of size 0 x 0 stands for the whole box it sits in (at the top,
-// the whole gauge). Throws std::invalid_argument when groups do not balance.
+// the whole gauge). Throws std::invalid_argument when groups do not balance or a box
+// reaches past 32-bit pixels.
 std::vector<MouseArea> resolve_mouse_areas(std::span<const MOUSERECT> records, PIXPOINT gauge_size);
 
 // The child that acts at `point`: among the children whose box, and every enclosing
@@ -36,7 +37,7 @@ struct MouseHover {
 
 MouseHover mouse_hover_at(std::span<const MouseArea> areas, std::span<const MOUSERECT> records, PIXPOINT point);
 
-// A point in the gauge's pixels, relative to an area's box.
-inline PIXPOINT point_in_box(PIXPOINT point, const PIXBOX& box) { return {point.x - box.x, point.y - box.y}; }
+// A point in the gauge's pixels, relative to an area's box, held within 32 bits.
+PIXPOINT point_in_box(PIXPOINT point, const PIXBOX& box);
 
 }  // namespace panelhost

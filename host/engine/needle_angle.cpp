@@ -1,5 +1,6 @@
 #include "host/engine/needle_angle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -53,6 +54,18 @@ Dial::Dial(std::span<const CalibrationRow> rows) {
                          std::fmax(rows[i].value, next_value)});
         unwrapped_deg += step_deg;
     }
+    if (rows.empty()) return;
+    const auto by_value = [](const CalibrationRow& a, const CalibrationRow& b) { return a.value < b.value; };
+    highest_end_deg_ = end_angle_deg(*std::ranges::max_element(rows, by_value));
+    lowest_end_deg_ = end_angle_deg(*std::ranges::min_element(rows, by_value));
+    lowest_value_ = rows[0].value;
+    for (const CalibrationRow& row : rows.subspan(1)) lowest_value_ = std::fmin(lowest_value_, row.value);
+}
+
+FLOAT64 Dial::end_angle_deg(const CalibrationRow& end) const {
+    // Unwrapped like the angles about it, so that the needle sweeps to it the way the dial runs.
+    const FLOAT64 angle = unbounded_angle_deg(end.value);
+    return std::isfinite(angle) ? angle : end.angle_deg;
 }
 
 FLOAT64 Dial::along(std::size_t i, FLOAT64 value) const {
@@ -61,7 +74,7 @@ FLOAT64 Dial::along(std::size_t i, FLOAT64 value) const {
     return span == 0.0 ? row.unwrapped_deg : row.unwrapped_deg + (value - row.value) / span * row.step_deg;
 }
 
-FLOAT64 Dial::angle_deg(FLOAT64 value) const {
+FLOAT64 Dial::unbounded_angle_deg(FLOAT64 value) const {
     if (rows_.empty()) return value;
     const std::size_t last = rows_.size() - 1;
     if (last == 0) return rows_[0].unwrapped_deg;
@@ -75,6 +88,13 @@ FLOAT64 Dial::angle_deg(FLOAT64 value) const {
     // Past the last row.
     if (rows_[last].value == rows_[last - 1].value) return rows_[last].unwrapped_deg;
     return along(last - 1, value);
+}
+
+FLOAT64 Dial::angle_deg(FLOAT64 value) const {
+    const FLOAT64 angle = unbounded_angle_deg(value);
+    if (std::isfinite(angle)) return angle;
+    if (rows_.empty()) return 0.0;
+    return value > 0.0 ? highest_end_deg_ : lowest_end_deg_;
 }
 
 FLOAT64 dial_angle_deg(std::span<const CalibrationRow> rows, FLOAT64 value) { return Dial(rows).angle_deg(value); }

@@ -25,9 +25,14 @@ public:
     explicit Dial(std::span<const CalibrationRow> rows);
 
     // The needle's angle on its dial for `value`, unwrapped: continuous in the value, so
-    // it may lie outside [0, 360). See the worked example in needle_angle.cpp.
+    // it may lie outside [0, 360). See the worked example in needle_angle.cpp. Where that
+    // angle is not finite (a value of NaN or infinity, or one so large that the turn past
+    // the table's end overflows) the needle rests at the table's end: at the row of the
+    // highest value for a value above 0, else at the row of the lowest; without a table, at 0.
     FLOAT64 angle_deg(FLOAT64 value) const;
     std::size_t rows() const { return rows_.size(); }
+    // The lowest value in the table, NaN values aside; 0 without a table.
+    FLOAT64 lowest_value() const { return lowest_value_; }
 
 private:
     struct Row {
@@ -37,10 +42,16 @@ private:
         FLOAT64 low, high;    // the values of this row and the next, in order
     };
 
+    FLOAT64 unbounded_angle_deg(FLOAT64 value) const;
     // From row i, at its unwrapped angle, along the step to row i + 1.
     FLOAT64 along(std::size_t i, FLOAT64 value) const;
+    // Where a value without a finite angle leaves the needle, unwrapped.
+    FLOAT64 end_angle_deg(const CalibrationRow& end) const;
 
     std::vector<Row> rows_;
+    FLOAT64 highest_end_deg_ = 0.0;  // for such a value above 0
+    FLOAT64 lowest_end_deg_ = 0.0;   // for any other
+    FLOAT64 lowest_value_ = 0.0;
 };
 
 // The same for a table asked once.

@@ -10,9 +10,11 @@
 
 #include "host/engine/element_tree.h"
 #include "host/engine/failures.h"
+#include "host/engine/guarded_buffer.h"
 #include "host/engine/module_error.h"
 #include "host/engine/needle_angle.h"
 #include "host/engine/token_store.h"
+#include "host/quoted.h"
 
 namespace panelhost {
 
@@ -67,13 +69,15 @@ FLOAT64 read(const AxisSource& source) { return source.token->read(*source.var);
 struct Placement::ElementState {
     const TreeElement* tree;
     AxisSources sources;
-    std::vector<char> text{};                   // strings: exactly chars + 1 bytes
-    Dial dial{};                                // needles
+    GuardedBuffer text{};                       // strings: chars + 1 bytes
+    Dial dial{};                                // needles: the calibration taken at install
     FLOAT64 needle_deg = 0.0;                   // needles: shown, unwrapped
     PIXPOINT travel_px{};                       // moving images: image size less mask size
     bool visible = true;                        // as its last update left it, failures aside
 
     ELEMENT_HEADER& record() const { return *tree->record; }
+    // Only a string's buffer is handed to the module, so only it can be overrun.
+    bool text_intact() const { return tree->kind != ELEMENT_KIND_STRING || text.guard_holds(); }
     template <typename Element>
     Element& as() const {
         return reinterpret_cast<Element&>(*tree->record);
@@ -120,23 +124,16 @@ FLOAT64 axis_value(Element& element, Callback callback, const AxisSource& source
 
 // What a resting element uses: a needle drops to the stop at the low end of its scale
 // (its table's lowest value), everything else to 0.
-AxisValues rest_values(const ELEMENT_HEADER& element) {
-    if (element.kind != ELEMENT_KIND_NEEDLE) return {};
-    const auto& n = reinterpret_cast<const ELEMENT_NEEDLE&>(element);
-    if (n.table == nullptr || n.table_rows == 0) return {};
-    FLOAT64 lowest = n.table[0].value;
-    for (UINT32 row = 1; row < n.table_rows; ++row) lowest = std::fmin(lowest, n.table[row].value);
-    return {lowest};
-}
+AxisValues rest_values(const Dial& dial) { return {dial.lowest_value()}; }
 
 // How many values an element uses: one per axis, one for a string whatever its tokens.
-std::size_t value_count(const ELEMENT_HEADER& element, const AxisSources& sources) {
-    return element.kind == ELEMENT_KIND_STRING ? 1 : sources.size();
+std::size_t value_count(ELEMENT_KIND kind, const AxisSources& sources) {
+    return kind == ELEMENT_KIND_STRING ? 1 : sources.size();
 }
 
 // What the element uses on each axis this update, its sources filled.
-AxisValues element_values(ELEMENT_HEADER& element, bool version_610, const AxisSources& sources) {
-    switch (element.kind) {
+AxisValues element_values(ELEMENT_HEADER& element, ELEMENT_KIND kind, bool version_610, const AxisSources& sources) {
+    switch (kind) {
         case ELEMENT_KIND_STATIC_IMAGE: return {};
         case ELEMENT_KIND_NEEDLE: {
             auto& n = reinterpret_cast<ELEMENT_NEEDLE&>(element);
@@ -216,8 +213,7 @@ Placement::Placement(const PlacementRequest& request, GaugeModule& module, Modul
     const PIXPOINT size = request.size.value_or(background_size_);
     box_ = {request.position.x, request.position.y, size.x, size.y};
     if (request.parameters) {
-        parameters_.emplace(request.parameters->begin(), request.parameters->end());
-        parameters_->push_back('\0');
+        parameters_.emplace(request.parameters->size() + 1, *request.parameters);
     }
     states_.reserve(gauge_.elements.size());
     for (const TreeElement& element : gauge_.elements) {
@@ -238,6 +234,32 @@ void Placement::call_gauge_callback(SINT32 service_id) {
     // Module handles are small numbers, so the handle fits the callback's 32 bits.
     const auto extra = static_cast<UINT32>(reinterpret_cast<std::uintptr_t>(module_.handle()));
     header.callback(static_cast<GAUGEHDR*>(&header), service_id, service_id == SERVICE_PRE_INSTALL ? extra : 0);
+    // Nothing reads the records after the last call, which may come from a destructor.
+    if (service_id != SERVICE_PRE_KILL) check_records_after(service_id);
+}
+
+// Every update calls these; they build their messages only when they fail.
+void Placement::check_records_after(SINT32 service_id) const {
+    const auto fail = [&](const std::string& what) {
+        throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) + " after service " +
+                                              std::to_string(service_id) + ": " + what);
+    };
+    try {
+        for (const TreeElement& element : gauge_.elements) check_element(element);
+    } catch (const std::invalid_argument& error) {
+        fail(error.what());
+    }
+    if (parameters_ && !parameters_->guard_holds()) {
+        fail("wrote past the end of its " + std::to_string(parameters_->size()) + "-byte parameter text");
+    }
+    for (const ElementState& state : states_) {
+        if (!state.text_intact()) fail(text_overrun(state));
+    }
+}
+
+std::string Placement::text_overrun(const ElementState& state) const {
+    return "element " + state.tree->row + ": wrote past the end of its " + std::to_string(state.text.size()) +
+           "-byte text buffer";
 }
 
 void Placement::call_gauge(SINT32 service_id) {
@@ -259,16 +281,17 @@ void Placement::install(TokenStore& tokens) {
         mouse_records_.assign(records.begin(), records.end());
         mouse_areas_ = resolve_mouse_areas(mouse_records_, background_size_);
     } catch (const std::invalid_argument& error) {
-        throw ModuleError(module_.file(), "gauge \"" + gauge_name() + "\" after install: " + error.what());
+        throw ModuleError(module_.file(),
+                          "gauge " + panelhost::quoted(gauge_name()) + " after install: " + error.what());
     }
     displays_.resize(states_.size());
     for (std::size_t i = 0; i < states_.size(); ++i) {
         const ElementState& state = states_[i];
         ElementDisplay& display = displays_[i];
         display.row = state.tree->row;
-        display.kind = state.record().kind;
+        display.kind = state.tree->kind;
         display.tokens.resize(state.sources.size());
-        display.values.resize(value_count(state.record(), state.sources));
+        display.values.resize(value_count(state.tree->kind, state.sources));
         show_element(states_[i], display, {});
         states_[i].visible = display.visible;
     }
@@ -283,10 +306,10 @@ void Placement::bind_element(ElementState& state, TokenStore& tokens) {
         source.token = &tokens.bind(*source.var);
         source.token_id = source.var->id;
     }
-    switch (element.kind) {
+    switch (state.tree->kind) {
         case ELEMENT_KIND_STRING: {
             auto& string = state.as<ELEMENT_STRING>();
-            state.text.assign(string.chars + 1, '\0');
+            state.text = GuardedBuffer(string.chars + 1);
             string.host_text = state.text.data();
             break;
         }
@@ -321,7 +344,7 @@ void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_
         ELEMENT_HEADER& element = state.record();
         const FailureEffect failure =
             failure_keys_on.empty() ? FailureEffect{} : failure_effect(failure_rows(element), failure_keys_on);
-        if (element.kind == ELEMENT_KIND_STATIC_IMAGE) {
+        if (state.tree->kind == ELEMENT_KIND_STATIC_IMAGE) {
             // Nothing but its record's fields; a failure may still hide or darken it.
             if (!failure.frozen) state.visible = show_record_fields(element, display);
         } else if (!failure.frozen) {
@@ -329,7 +352,12 @@ void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_
                 for (AxisSource& source : state.sources) current_token(source, tokens).fill(*source.var);
             }
             show_element(state, display,
-                         failure.at_rest ? rest_values(element) : element_values(element, version_610, state.sources));
+                         failure.at_rest ? rest_values(state.dial)
+                                         : element_values(element, state.tree->kind, version_610, state.sources));
+            if (!state.text_intact()) {
+                throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) +
+                                                      " after an element callback: " + text_overrun(state));
+            }
             state.visible = display.visible;
         }
         display.visible = state.visible && !failure.hidden;
@@ -345,7 +373,7 @@ void Placement::show_element(ElementState& state, ElementDisplay& display, const
     for (std::size_t axis = 0; axis < state.sources.size(); ++axis) display.tokens[axis] = state.sources[axis].var->id;
     for (std::size_t axis = 0; axis < display.values.size(); ++axis) display.values[axis] = values[axis];
 
-    switch (element.kind) {
+    switch (state.tree->kind) {
         case ELEMENT_KIND_STATIC_IMAGE: break;
         case ELEMENT_KIND_NEEDLE: {
             auto& needle = state.as<ELEMENT_NEEDLE>();
@@ -396,7 +424,7 @@ void Placement::show_element(ElementState& state, ElementDisplay& display, const
         }
         case ELEMENT_KIND_SPRITE: {
             const auto& sprite = state.as<ELEMENT_SPRITE>();
-            const FLOAT64 rotation_deg = values[2] * sprite.scale_rotation;
+            const FLOAT64 rotation_deg = sprite_rotation_deg(values[2], sprite.scale_rotation);
             shows_as<SpriteShows>(display.shows) = {
                 .offset_x_px = scaled_offset_px(values[0], sprite.scale_x),
                 .offset_y_px = scaled_offset_px(values[1], sprite.scale_y),

@@ -13,6 +13,7 @@
 #include "frame/gauge_records.h"
 #include "host/engine/element_display.h"
 #include "host/engine/gauge_module.h"
+#include "host/engine/guarded_buffer.h"
 #include "host/engine/mouse_areas.h"
 #include "host/engine/record_image.h"
 
@@ -77,6 +78,10 @@ private:
 
     void take_back(bool restore_as_stored);
     void call_gauge_callback(SINT32 service_id);
+    // Throws ModuleError when the callback left records the host cannot read safely,
+    // or wrote past a block of the host's.
+    void check_records_after(SINT32 service_id) const;
+    std::string text_overrun(const ElementState& state) const;
     void bind_element(ElementState& state, TokenStore& tokens);
     // Works out what the element shows from its axis values.
     void show_element(ElementState& state, ElementDisplay& display, const std::array<FLOAT64, MAX_ELEMENT_AXES>& values);
@@ -86,7 +91,7 @@ private:
     ModuleGauge& gauge_;
     PIXBOX box_{};
     PIXPOINT background_size_{};
-    std::optional<std::vector<char>> parameters_;
+    std::optional<GuardedBuffer> parameters_;
     RecordImage image_;
     std::vector<ElementState> states_;
     std::vector<ElementDisplay> displays_;

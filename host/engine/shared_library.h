@@ -17,6 +17,8 @@ public:
 
     // The exported symbol's address, or null when the library exports no such name.
     void* symbol(const std::string& name) const;
+    // What the operating system knows the library by.
+    void* native_handle() const { return handle_; }
 
 private:
     void* handle_;

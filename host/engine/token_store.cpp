@@ -3,12 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "host/catalogue/token_catalogue.h"
+
 namespace panelhost {
 
 namespace {
-
-// Tokens the modules read as 32-bit integers.
-constexpr SINT32 INTEGER_TOKENS[] = {279, 282, 285, 288, 307};
 
 SINT32 integer_of(FLOAT64 value) {
     if (std::isnan(value)) return 0;
@@ -24,7 +23,10 @@ const Token unknown_token{};
 }  // namespace
 
 TokenStore::TokenStore() {
-    for (const SINT32 id : INTEGER_TOKENS) declare_integer(id);
+    for (const catalogue::TokenEntry& token : catalogue::tokens()) {
+        if (token.form != catalogue::TokenForm::integer32) continue;
+        for (int engine = 1; engine <= 4; ++engine) declare_integer(token.id_for_engine(engine));
+    }
 }
 
 void TokenStore::declare_integer(SINT32 id) {
@@ -49,23 +51,23 @@ FLOAT64 TokenStore::value(SINT32 id) const {
 }
 
 void TokenStore::fill(MODULE_VAR& var) const {
+    if (read_log_ != nullptr) read_log_->insert(var.id);
     const auto found = tokens_.find(var.id);
     (found == tokens_.end() ? unknown_token : found->second).fill(var);
 }
 
+const Token& TokenStore::token(SINT32 id) {
+    if (read_log_ != nullptr) read_log_->insert(id);
+    return tokens_[id];
+}
+
 const Token& TokenStore::bind(MODULE_VAR& var) {
+    if (read_log_ != nullptr) read_log_->insert(var.id);
     Token& t = tokens_[var.id];
     var.host_var = &t.value;
     var.host_var_type = t.integer ? TOKEN_TYPE_INTEGER32 : TOKEN_TYPE_FLOAT64;
     t.fill(var);
     return t;
-}
-
-std::vector<SINT32> TokenStore::ids() const {
-    std::vector<SINT32> ids;
-    ids.reserve(tokens_.size());
-    for (const auto& entry : tokens_) ids.push_back(entry.first);
-    return ids;
 }
 
 }  // namespace panelhost

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <map>
-#include <vector>
+#include <set>
 
 #include "frame/gauge_records.h"
 
@@ -45,12 +45,11 @@ public:
     void set(SINT32 id, FLOAT64 value);
     FLOAT64 value(SINT32 id) const;
 
-    // The record's token filled into it, without making the token known.
+    // Fills the record's value field from its token, as lookup_var does.
     void fill(MODULE_VAR& var) const;
-    // The same for a module's lookup_var, which makes the token known (see ids).
-    void look_up(MODULE_VAR& var) { token(var.id).fill(var); }
-    // The token, made known if it was not; it stays where it is.
-    const Token& token(SINT32 id) { return tokens_[id]; }
+    // The token, made known if it was not, for a record to read it without a look-up; it
+    // stays where it is.
+    const Token& token(SINT32 id);
     // Fills the value and ties the record to the token (host_var, host_var_type).
     // Returns the token, which stays where it is.
     const Token& bind(MODULE_VAR& var);
@@ -58,10 +57,13 @@ public:
     // The value a filled record carries, read in the token's own form.
     FLOAT64 read(const MODULE_VAR& var) const { return is_integer(var.id) ? var.value.i : var.value.n; }
 
-    // Every token set, declared, bound or looked up, in order of id.
-    std::vector<SINT32> ids() const;
+    // While `log` is set, the number of every record filled, bound or handed its token
+    // is added to it: which tokens a gauge reads, through its elements and through
+    // lookup_var.
+    void log_reads(std::set<SINT32>* log) { read_log_ = log; }
 
 private:
+    std::set<SINT32>* read_log_ = nullptr;
     std::map<SINT32, Token> tokens_;
 };
 

@@ -1,5 +1,6 @@
 #include "host/engine/wave_info.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -65,7 +66,7 @@ WaveInfo read_wave_info(std::uint32_t id, std::span<const unsigned char> resourc
         .channels = u16_at(resource, format->data_at + 2),
         .rate_hz = u32_at(resource, format->data_at + 4),
         .bits = u16_at(resource, format->data_at + 14),
-        .data_bytes = data->length,
+        .data_bytes = static_cast<std::uint32_t>(std::min<std::size_t>(data->length, resource.size() - data->data_at)),
     };
 }
 

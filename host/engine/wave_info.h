@@ -13,7 +13,7 @@ struct WaveInfo {
     std::uint16_t channels = 0;
     std::uint32_t rate_hz = 0;
     std::uint16_t bits = 0;
-    std::uint32_t data_bytes = 0;
+    std::uint32_t data_bytes = 0;   // what the data chunk holds within the resource, whatever its length field claims
 };
 
 // Throws std::invalid_argument when the bytes are no RIFF "WAVE" with "fmt " and

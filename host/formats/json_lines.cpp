@@ -10,24 +10,56 @@
 
 #include "host/formats/format_error.h"
 #include "host/formats/text_input.h"
+#include "host/quoted.h"
 
 namespace panelhost::formats {
 
 namespace {
 
 // nlohmann's messages open with "[json.exception.parse_error.101] parse error at line 3,
-// column 7: "; the line is given our way, so only the column and the reason remain.
+// column 7: "; the line is given our way, so only the column and the reason remain. The
+// reason may end with the input last read, any bytes of any length: those are escaped
+// and cut.
 std::string parse_error_reason(const nlohmann::json::exception& error) {
     std::string_view what = error.what();
     if (std::size_t bracket = what.find("] "); bracket != std::string_view::npos) what.remove_prefix(bracket + 2);
     if (std::size_t column = what.find("column "); column != std::string_view::npos) what.remove_prefix(column);
-    return std::string(what);
+    constexpr std::string_view last_read = "last read: '";
+    const std::size_t read_at = what.find(last_read);
+    if (read_at == std::string_view::npos || !what.ends_with('\'')) return std::string(what);
+    const std::size_t input_at = read_at + last_read.size();
+    return std::string(what.substr(0, input_at)) + escaped(what.substr(input_at, what.size() - input_at - 1)) + "'";
 }
 
 // The parser's byte is the count of bytes read, the last one the fault.
 int line_at_byte(std::string_view text, std::size_t byte) {
     std::string_view before = text.substr(0, std::min(byte > 0 ? byte - 1 : 0, text.size()));
     return static_cast<int>(std::ranges::count(before, '\n')) + 1;
+}
+
+// The parser tells a number too large for a double ("number overflow parsing '1e400'")
+// without its place: the line of the first such number outside the texts, 0 if none.
+int line_of_overflowing_number(std::string_view text, std::string_view reason) {
+    const std::size_t open = reason.find('\'');
+    const std::size_t close = reason.rfind('\'');
+    if (open == std::string_view::npos || close <= open + 1) return 0;
+    const std::string_view number = reason.substr(open + 1, close - open - 1);
+    const auto ends_token = [&](std::size_t at) {
+        return at >= text.size() || std::string_view(",]} \t\r\n").find(text[at]) != std::string_view::npos;
+    };
+    bool in_text = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (in_text) {
+            if (text[at] == '\\') ++at;
+            else if (text[at] == '"') in_text = false;
+        } else if (text[at] == '"') {
+            in_text = true;
+        } else if (text.substr(at, number.size()) == number && ends_token(at + number.size()) &&
+                   (at == 0 || std::string_view(",[: \t\r\n").find(text[at - 1]) != std::string_view::npos)) {
+            return line_at_byte(text, at + 1);
+        }
+    }
+    return 0;
 }
 
 // "/a~1b/0" gives "a/b", "0"; "" gives none.
@@ -166,12 +198,17 @@ private:
 }  // namespace
 
 nlohmann::json parse_json(std::string_view json_text, const std::string& file) {
+    // The parser takes a NUL for the end of its input and would accept whatever follows.
+    if (const std::size_t nul = json_text.find('\0'); nul != std::string_view::npos) {
+        throw FormatError(file, line_at_byte(json_text, nul + 1), "a NUL byte");
+    }
     try {
         return nlohmann::json::parse(json_text);
     } catch (const nlohmann::json::parse_error& error) {
         throw FormatError(file, line_at_byte(json_text, error.byte), parse_error_reason(error));
     } catch (const nlohmann::json::exception& error) {
-        throw FormatError(file, 0, parse_error_reason(error));
+        const std::string reason = parse_error_reason(error);
+        throw FormatError(file, line_of_overflowing_number(json_text, reason), reason);
     }
 }
 

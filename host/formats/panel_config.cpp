@@ -7,6 +7,7 @@
 
 #include "host/formats/format_error.h"
 #include "host/formats/text_input.h"
+#include "host/quoted.h"
 
 namespace panelhost::formats {
 
@@ -65,7 +66,7 @@ private:
             section_ = Section::titles;
         } else if (std::optional<int> number = numbered_name(name, "window")) {
             auto [at, added] = windows_.try_emplace(*number, PanelWindow{.number = *number, .line = line_});
-            if (!added) fail("[" + std::string(name) + "]: already given on line " + std::to_string(at->second.line));
+            if (!added) fail("[" + escaped(name) + "]: already given on line " + std::to_string(at->second.line));
             section_ = Section::window;
             window_ = &at->second;
             window_settings_.clear();
@@ -81,7 +82,7 @@ private:
         }
         switch (section_) {
             case Section::none:
-                fail(std::string(key) + ": key before the first [section]");
+                fail(escaped(key) + ": key before the first [section]");
             case Section::titles:
                 read_title(key, value);
                 return;

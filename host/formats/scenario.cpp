@@ -1,6 +1,7 @@
 #include "host/formats/scenario.h"
 
 #include <algorithm>
+#include <cctype>
 #include <concepts>
 #include <initializer_list>
 #include <limits>
@@ -11,9 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/catalogue/token_catalogue.h"
 #include "host/formats/format_error.h"
 #include "host/formats/json_lines.h"
 #include "host/formats/text_input.h"
+#include "host/quoted.h"
 
 namespace panelhost::formats {
 
@@ -58,8 +61,8 @@ public:
         };
         if (const double updates = scenario.duration_s * scenario.updates_per_s; updates > max_updates) {
             fail(root / (document_.contains("updates_per_s") ? "updates_per_s" : "duration_s"),
-                 "expected at most " + json(max_updates).dump() + " updates (duration_s x updates_per_s), got " +
-                     json(updates).dump());
+                 "expected at most " + number_text(max_updates) + " updates (duration_s x updates_per_s), got " +
+                     number_text(updates));
         }
         if (const json* tracks = member(document_, "tracks")) {
             // A relative track path starts from the scenario's folder, not the working folder.
@@ -83,7 +86,8 @@ public:
 private:
     [[noreturn]] void fail(const Pointer& at, const std::string& message) const {
         std::string path = at.to_string();
-        throw FormatError(file_.string(), json_value_line(text_, path), path.empty() ? message : path + ": " + message);
+        throw FormatError(file_.string(), json_value_line(text_, path),
+                          path.empty() ? message : escaped(path) + ": " + message);
     }
 
     static const json* member(const json& object, std::string_view key) {
@@ -154,15 +158,30 @@ private:
         return integer_value(required(object, at, key), at / std::string(key), minimum);
     }
 
-    // Key event numbers are usually written in hex, which JSON numbers cannot be.
+    // Key event numbers are usually written in hex, which JSON numbers cannot be; a
+    // catalogue name is a text too.
     std::uint32_t event_number(const json& object, const Pointer& at) const {
         const json& value = required(object, at, "event");
         if (!value.is_string()) return integer_value<std::uint32_t>(value, at / "event", 0);
         std::string text = value.get<std::string>();
+        if (const catalogue::EventEntry* event = catalogue::event_named(text)) return event->id;
         std::optional<std::uint32_t> number;
-        if (text.starts_with("0x") || text.starts_with("0X")) number = parse_hex(std::string_view(text).substr(2));
-        if (!number) fail(at / "event", "expected an integer or a hex string such as \"0x10000\"");
+        if (text.starts_with("0x") || text.starts_with("0X")) {
+            number = parse_hex(std::string_view(text).substr(2));
+        } else if (!text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) != 0) {
+            fail(at / "event", catalogue::unknown_event_message(text));
+        }
+        if (!number) fail(at / "event", "expected an integer, a hex string such as \"0x10000\" or a key event name");
         return *number;
+    }
+
+    std::int32_t token_number(const json& object, const Pointer& at) const {
+        const json& value = required(object, at, "token");
+        if (!value.is_string()) return integer_value<std::int32_t>(value, at / "token", 1);
+        const std::string text = value.get<std::string>();
+        const std::optional<catalogue::TokenMatch> match = catalogue::token_named(text);
+        if (!match) fail(at / "token", catalogue::unknown_token_message(text));
+        return match->id();
     }
 
     static std::optional<std::uint32_t> parse_hex(std::string_view digits) {
@@ -194,7 +213,7 @@ private:
         check_fields(value, at, {"event", "token", "operation", "value"});
         EventMapping mapping{
             .event = event_number(value, at),
-            .token = integer_field<std::int32_t>(value, at, "token", 1),
+            .token = token_number(value, at),
             .operation = TokenOperation::set,
             .value = std::nullopt,
         };
@@ -220,7 +239,7 @@ private:
         check_fields(value, at, {"time_s", "press", "repeat", "drag", "release", "failure_on", "failure_off"});
         double time_s = number_value(required(value, at, "time_s"), at / "time_s");
         if (time_s < 0 || time_s > duration_s) {
-            fail(at / "time_s", "expected a time from 0 to duration_s (" + json(duration_s).dump() + ")");
+            fail(at / "time_s", "expected a time from 0 to duration_s (" + number_text(duration_s) + ")");
         }
         TimedAction action{.time_s = time_s, .line = 0, .action = {}};
         int verbs = 0;

@@ -1,12 +1,14 @@
 #include "host/formats/text_input.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <fstream>
 #include <ios>
-#include <iterator>
 #include <system_error>
+
+#include <nlohmann/json.hpp>
 
 #include "host/formats/format_error.h"
 
@@ -14,15 +16,29 @@ namespace panelhost::formats {
 
 std::string read_text_file(const std::filesystem::path& path) {
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) throw FormatError(path.string(), 0, "is a folder, not a file");
+    const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+    if (std::filesystem::is_directory(status)) throw FormatError(path.string(), 0, "is a folder, not a file");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw FormatError(path.string(), 0, "not a regular file");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FormatError(path.string(), 0, "cannot open the file");
-    try {
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    } catch (const std::ios_base::failure&) {
-        // The stream buffer reports read errors by throwing, whatever the stream's mask.
-        throw FormatError(path.string(), 0, "cannot read the file");
+    return read_text_stream(in, path.string());
+}
+
+std::string read_text_stream(std::istream& in, const std::string& source) {
+    std::string text;
+    std::array<char, 1 << 16> chunk;
+    // Reading on past the bound tells a stream at the bound from one beyond it.
+    while (in && text.size() <= MAX_INPUT_BYTES) {
+        in.read(chunk.data(), chunk.size());
+        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
     }
+    if (in.bad()) throw FormatError(source, 0, "cannot read the file");
+    if (text.size() > MAX_INPUT_BYTES) {
+        throw FormatError(source, 0, "more than " + std::to_string(MAX_INPUT_BYTES >> 20) + " MiB, more than any input may hold");
+    }
+    return text;
 }
 
 std::vector<std::string_view> split_lines(std::string_view text) {
@@ -65,6 +81,12 @@ std::vector<std::string_view> split_fields(std::string_view text, std::size_t ma
     }
     fields.push_back(trim(text));
     return fields;
+}
+
+std::string number_text(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "infinity" : "-infinity";
+    return nlohmann::json(value).dump();
 }
 
 std::optional<double> parse_number(std::string_view field) {

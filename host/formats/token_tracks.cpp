@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <optional>
 
+#include "host/catalogue/token_catalogue.h"
 #include "host/formats/format_error.h"
 #include "host/formats/text_input.h"
+#include "host/quoted.h"
 
 namespace panelhost::formats {
 
@@ -22,18 +25,46 @@ double TokenTrack::value_at(double time_s) const {
     } else {
         const KeyFrame& before = *std::prev(after);
         double fraction = (time_s - before.time_s) / (after->time_s - before.time_s);
-        value = before.value + (after->value - before.value) * fraction;
+        // Not before + (after - before) x fraction: the difference of values near the
+        // largest doubles overflows, and the sum would be infinite or NaN.
+        value = std::lerp(before.value, after->value, fraction);
     }
     return kind == TokenKind::integer ? std::round(value) : value;
 }
 
+namespace {
+
+constexpr std::string_view integer_suffix = ":int";
+
+bool starts_like_a_name(std::string_view text) {
+    return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) != 0;
+}
+
+}  // namespace
+
 std::optional<TokenName> parse_token_name(std::string_view text) {
-    constexpr std::string_view integer_suffix = ":int";
+    if (starts_like_a_name(text)) {
+        const std::optional<catalogue::TokenMatch> match = catalogue::token_named(text);
+        if (!match) return std::nullopt;
+        const bool integer = match->entry->form == catalogue::TokenForm::integer32;
+        return TokenName{match->id(), integer ? TokenKind::integer : TokenKind::number};
+    }
     const bool integer = text.ends_with(integer_suffix);
     if (integer) text.remove_suffix(integer_suffix.size());
     const std::optional<std::int32_t> token = parse_integer<std::int32_t>(text);
     if (!token || *token < 1) return std::nullopt;
     return TokenName{*token, integer ? TokenKind::integer : TokenKind::number};
+}
+
+std::string token_name_error(std::string_view text) {
+    if (starts_like_a_name(text)) {
+        const bool marked = text.ends_with(integer_suffix);
+        if (marked && catalogue::token_named(text.substr(0, text.size() - integer_suffix.size()))) {
+            return "'" + escaped(text) + "': a token name brings its own form; write it without ':int'";
+        }
+        return catalogue::unknown_token_message(text);
+    }
+    return "expected a token number, '<number>:int' or a token name, got '" + escaped(text) + "'";
 }
 
 std::vector<TokenValue> TokenTracks::values_at(double time_s) const {
@@ -95,7 +126,7 @@ private:
 
     TokenTrack parse_column(std::string_view cell) const {
         const std::optional<TokenName> name = parse_token_name(cell);
-        if (!name) fail("header: " + std::string(token_name_form) + ", got '" + std::string(cell) + "'");
+        if (!name) fail("header: " + token_name_error(cell));
         for (const TokenTrack& track : tracks_.tracks) {
             if (track.token == name->token) fail("header: token " + std::to_string(name->token) + " has two columns");
         }

@@ -17,17 +17,19 @@ enum class TokenKind {
 };
 
 // A token as a track file's header and a token object name it: "61", or "282:int" for
-// a token read as an integer.
+// a token read as an integer, or its name in the token catalogue, "indicated_airspeed",
+// which brings the token's own form.
 struct TokenName {
     std::int32_t token;  // from 1
     TokenKind kind;
 };
 
-// None for anything but a token number from 1 with an optional ":int".
+// None for anything but a token number from 1 with an optional ":int" or a catalogue name.
 std::optional<TokenName> parse_token_name(std::string_view text);
 
-// What a message about a name that is none says is expected.
-inline constexpr std::string_view token_name_form = "expected a token number or '<token>:int'";
+// Why `text` is no token name: an unknown name with the nearest known ones, or what is
+// expected.
+std::string token_name_error(std::string_view text);
 
 struct KeyFrame {
     double time_s;

@@ -5,6 +5,7 @@
 #include "host/formats/format_error.h"
 #include "host/formats/json_lines.h"
 #include "host/formats/text_input.h"
+#include "host/quoted.h"
 
 namespace panelhost::formats {
 
@@ -15,7 +16,7 @@ std::vector<TokenValue> parse_token_object(std::string_view json_text, const std
     for (const auto& [key, value] : document.items()) {
         const int line = json_value_line(json_text, (nlohmann::json::json_pointer() / key).to_string());
         const std::optional<TokenName> name = parse_token_name(key);
-        if (!name) throw FormatError(file_name, line, "\"" + key + "\": " + std::string(token_name_form));
+        if (!name) throw FormatError(file_name, line, token_name_error(key));
         if (!value.is_number()) {
             throw FormatError(file_name, line, "token " + key + ": expected a number, got " + value.dump());
         }

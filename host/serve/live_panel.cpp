@@ -116,6 +116,7 @@ Json LivePanel::description_json() const {
                 }
             }
             const auto* module = &placement.module();
+            module->records_as_stored();
             for (const ModuleGauge& module_gauge : module->gauges()) {
                 if (module_gauge.header->name != placement.gauge_name()) continue;
                 for (const TreeElement& element : module_gauge.elements) {

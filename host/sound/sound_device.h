@@ -15,17 +15,11 @@
 #include <vector>
 
 #include "host/sound/pcm_samples.h"
+#include "host/sound/sound_start.h"
 #include "host/sound/wave_resources.h"
 #include "platform/portable/sound_host.h"
 
 namespace panelhost {
-
-struct SoundStart {
-    double time_s;              // on the simulated clock
-    std::uint32_t resource_id;  // of the WAVE resource the buffer holds, 0 when none matches
-
-    bool operator==(const SoundStart&) const = default;
-};
 
 class SoundDevice final : public PlatformSoundDevice {
 public:

@@ -1,10 +1,9 @@
 #include "host/sound/wave_resources.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/platform.h"
-#include "platform/portable/host_setup.h"
+#include "platform/resource_list.h"
 
 namespace panelhost {
 
@@ -18,7 +17,8 @@ std::vector<unsigned char> wave_data_chunk(std::span<const unsigned char> riff) 
     chunk.id = platform_fourcc("data");
     if (platform_memory_file_descend(file, &wave, nullptr, PLATFORM_RIFF_FIND_RIFF) == 0 &&
         platform_memory_file_descend(file, &chunk, &wave, PLATFORM_RIFF_FIND_CHUNK) == 0) {
-        data.resize(chunk.size);
+        // The chunk's length field may claim more than the resource holds.
+        data.resize(std::min<std::size_t>(chunk.size, riff.size()));
         const std::int32_t read = platform_memory_file_read(file, data.data(), static_cast<std::int32_t>(chunk.size));
         data.resize(read < 0 ? 0 : static_cast<std::size_t>(read));
     }
@@ -27,13 +27,13 @@ std::vector<unsigned char> wave_data_chunk(std::span<const unsigned char> riff) 
 }
 
 void WaveResourceIndex::add_module(void* module) {
-    const RESOURCE_DIRECTORY* resources = platform_module_resources(module);
-    if (resources == nullptr || std::ranges::find(modules_, module) != modules_.end()) return;
+    if (module == nullptr || std::ranges::find(modules_, module) != modules_.end()) return;
     modules_.push_back(module);
-    for (const RESOURCE_ENTRY& entry : std::span(resources->entries, resources->count)) {
-        if (std::strcmp(entry.type, "WAVE") != 0) continue;
-        std::vector<unsigned char> data = wave_data_chunk({entry.bytes, entry.size});
-        if (!data.empty()) sounds_.push_back({entry.id, std::move(data)});
+    for (const std::uint32_t id : platform_resource_id_list(module, "WAVE")) {
+        const HeldResource resource(module, "WAVE", id);
+        if (!resource) continue;
+        std::vector<unsigned char> data = wave_data_chunk(resource.bytes());
+        if (!data.empty()) sounds_.push_back({id, std::move(data)});
     }
 }
 

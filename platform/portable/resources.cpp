@@ -57,5 +57,18 @@ bool platform_find_resource(void* module, const char* type, std::uint32_t id, Pl
     return false;
 }
 
+std::size_t platform_resource_ids(void* module, const char* type, std::uint32_t* ids, std::size_t room) {
+    const RESOURCE_DIRECTORY* directory = directory_of(module);
+    if (directory == nullptr || type == nullptr) return 0;
+    std::size_t count = 0;
+    for (std::uint32_t i = 0; i < directory->count; ++i) {
+        const RESOURCE_ENTRY& entry = directory->entries[i];
+        if (std::strcmp(entry.type, type) != 0) continue;
+        if (count < room) ids[count] = entry.id;
+        ++count;
+    }
+    return count;
+}
+
 // The bytes live in the module itself, so there is nothing to let go of.
 void platform_free_resource(PlatformResource* resource) { *resource = {}; }

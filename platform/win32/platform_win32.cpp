@@ -7,11 +7,31 @@
 
 #include "platform/platform.h"
 
+namespace {
+
+// Bitmaps live under the system's bitmap type; other types by name.
+const char* system_resource_type(const char* type) { return std::strcmp(type, "BITMAP") == 0 ? MAKEINTRESOURCEA(2) : type; }
+
+struct ResourceIds {
+    std::uint32_t* ids;
+    std::size_t room;
+    std::size_t count;
+};
+
+BOOL CALLBACK add_resource_id(HMODULE, LPCSTR, LPSTR name, LONG_PTR context) {
+    auto& found = *reinterpret_cast<ResourceIds*>(context);
+    // Resources named by text have no id to find them by.
+    if (!IS_INTRESOURCE(name)) return TRUE;
+    if (found.count < found.room) found.ids[found.count] = static_cast<std::uint32_t>(reinterpret_cast<ULONG_PTR>(name));
+    ++found.count;
+    return TRUE;
+}
+
+}  // namespace
+
 bool platform_find_resource(void* module, const char* type, std::uint32_t id, PlatformResource* found) {
     const auto instance = static_cast<HMODULE>(module);
-    // Bitmaps live under the system's bitmap type; other types by name.
-    const char* resource_type = std::strcmp(type, "BITMAP") == 0 ? MAKEINTRESOURCEA(2) : type;
-    HRSRC info = FindResourceA(instance, MAKEINTRESOURCEA(id & 0xFFFF), resource_type);
+    HRSRC info = FindResourceA(instance, MAKEINTRESOURCEA(id & 0xFFFF), system_resource_type(type));
     if (info == nullptr) return false;
     HGLOBAL loaded = LoadResource(instance, info);
     if (loaded == nullptr) return false;
@@ -24,6 +44,13 @@ bool platform_find_resource(void* module, const char* type, std::uint32_t id, Pl
 void platform_free_resource(PlatformResource* resource) {
     if (resource->loaded != nullptr) FreeResource(resource->loaded);
     *resource = {};
+}
+
+std::size_t platform_resource_ids(void* module, const char* type, std::uint32_t* ids, std::size_t room) {
+    ResourceIds found{ids, room, 0};
+    EnumResourceNamesA(static_cast<HMODULE>(module), system_resource_type(type), add_resource_id,
+                       reinterpret_cast<LONG_PTR>(&found));
+    return found.count;
 }
 
 std::size_t platform_host_program_name(char* name, std::size_t room) {

@@ -16,6 +16,7 @@
 
 #include "host/engine/wave_info.h"
 #include "tests/host/cli/program_run.h"
+#include "tests/instrument_module_host/descent.h"
 
 namespace {
 
@@ -24,36 +25,7 @@ using panelhost::cli::read_file;
 using panelhost::cli::write_file;
 
 using DescentRun = panelhost::cli::ProgramTest;
-
-constexpr double START_M = 914.4;  // 3000 ft
-constexpr double DESCENT_S = 60.0;
-// Half a second on the ground, so that the last callout is heard, and not long enough
-// for "minimums" to end and start again.
-constexpr double RUN_S = 60.5;
-constexpr double UPDATES_PER_S = 18.0;
-// A steady 3000 ft a minute: 15.24 m/s, in token 65's 1/256 m/s.
-constexpr double DESCENT_UNITS = -15.24 * 256.0;
-
-double height_at(double time_s) { return std::max(0.0, START_M * (1.0 - time_s / DESCENT_S)); }
-
-// The first update at or below the height, on the run's clock.
-double crossing_s(double height_m) {
-    for (int update = 1;; ++update) {
-        if (height_at(update / UPDATES_PER_S) <= height_m) return update / UPDATES_PER_S;
-    }
-}
-
-struct Callout {
-    int resource;
-    double height_m;  // feet / 3.28084
-};
-
-const Callout callouts[] = {
-    {60, 2500 / 3.28084}, {70, 1000 / 3.28084}, {80, 500 / 3.28084}, {90, 400 / 3.28084},
-    {100, 300 / 3.28084}, {110, 200 / 3.28084}, {120, 100 / 3.28084}, {130, 50 / 3.28084},
-    {140, 40 / 3.28084},  {150, 30 / 3.28084},  {160, 20 / 3.28084},  {170, 10 / 3.28084},
-    {180, 0.0},  // the decision height, left at 0: on touching down
-};
+using namespace instrument_host;
 
 // The loudest sample of the output over [from_s, to_s).
 int loudest(const std::vector<std::int16_t>& samples, std::uint32_t rate_hz, double from_s, double to_s) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/instrument_module_host/descent.h"
 #include "tests/instrument_module_host/instrument_eval.h"
 
 namespace {
@@ -195,6 +196,33 @@ TEST(RadioAltSwitch, OnAgainTheFilterIsCurrent) {
     EXPECT_EQ(started(on), std::vector<int>{WAVE_100_FT});
     EXPECT_EQ(element(on, "ra", "1.1.1.1").at("shows").at("frame"), 1) << "the red lamp, token 616";
     EXPECT_TRUE(element(on, "switch", "1.1").at("visible"));
+}
+
+}  // namespace
+
+namespace {
+
+// The descent of the run test, driven update by update through eval: every callout in
+// order, each in the update that crosses its height, and each once.
+TEST(RadioAltEvalDescent, CalloutsStartInOrderAsEachHeightIsCrossed) {
+    std::vector<std::string> lines = {load_instruments(), place("ra", "Radio_Alt", "s1")};
+    const int updates = static_cast<int>(RUN_S * UPDATES_PER_S);
+    for (int update_number = 1; update_number <= updates; ++update_number) {
+        lines.push_back(set_tokens(
+            {{614, height_at(update_number / UPDATES_PER_S)}, {65, DESCENT_UNITS}, {755, 28}, {615, 0}}));
+        lines.push_back(update());
+    }
+    lines.push_back(report());
+    const std::vector<Json> results = run(lines);
+    ASSERT_FALSE(results.empty());
+    const Json& descent = results.back();
+    std::vector<int> expected;
+    for (const Callout& callout : callouts) expected.push_back(callout.resource);
+    ASSERT_EQ(started(descent), expected);
+    for (const Callout& callout : callouts) {
+        EXPECT_EQ(start_times(descent, callout.resource), std::vector<double>{crossing_s(callout.height_m)})
+            << "callout " << callout.resource;
+    }
 }
 
 }  // namespace

@@ -1,15 +1,70 @@
 #include "tests/module_eval/module_eval.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "host/cli/eval_script.h"
 
 namespace module_eval {
 
-std::string load(const std::string& module) { return Json{{"command", "load"}, {"module", module}}.dump(); }
+namespace {
+
+const char* other_program() { return std::getenv("PANELHOST_PROGRAM"); }
+
+// What `command` prints, checked for a clean exit.
+std::string output_of(const std::string& command) {
+    FILE* out = popen(command.c_str(), "r");
+    if (out == nullptr) {
+        ADD_FAILURE() << "cannot run " << command;
+        return {};
+    }
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
+    const int status = pclose(out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    return text;
+}
+
+std::string quoted(const std::string& word) { return "'" + word + "'"; }
+
+// The script run as one `eval` of the other program, from a file of its own.
+std::vector<std::string> run_elsewhere(const std::string& program, const std::string& script) {
+    static int scripts = 0;
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("module_eval_" + std::to_string(getpid()) + "_" + std::to_string(++scripts) +
+                                        ".jsonl");
+    std::ofstream(file) << script;
+    const std::string text = output_of(program + " eval --script " + quoted(file.string()));
+    std::filesystem::remove(file);
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string module_file(const std::string& built) {
+    const char* folder = std::getenv("PANELHOST_MODULE_DIR");
+    if (other_program() == nullptr || folder == nullptr) return built;
+    const char* suffix = std::getenv("PANELHOST_MODULE_SUFFIX");
+    const std::string stem = std::filesystem::path(built).stem().string();
+    return (std::filesystem::path(folder) / (stem + (suffix ? suffix : ""))).string();
+}
+
+std::string load(const std::string& module) {
+    return Json{{"command", "load"}, {"module", module_file(module)}}.dump();
+}
 
 std::string place(const std::string& id, const std::string& gauge, std::optional<std::string> parameters) {
     Json line{{"command", "place"}, {"id", id}, {"gauge", gauge}};
@@ -30,28 +85,25 @@ std::string failure(int key, bool on) { return Json{{"command", "failure"}, {"ke
 std::string report() { return Json{{"command", "report"}}.dump(); }
 
 Json dump(const std::string& module) {
-    const std::string command = std::string(PANELHOST) + " dump " + module;
-    FILE* out = popen(command.c_str(), "r");
-    if (out == nullptr) {
-        ADD_FAILURE() << "cannot run " << command;
-        return Json::object();
-    }
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
-    const int status = pclose(out);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    return Json::parse(text);
+    const std::string program = other_program() ? other_program() : PANELHOST;
+    return Json::parse(output_of(program + " dump " + quoted(module_file(module))));
 }
 
 std::vector<Json> run(const std::vector<std::string>& lines) {
     std::string script;
     for (const std::string& line : lines) script += line + "\n";
-    std::istringstream in(script);
-    const panelhost::cli::ScriptOutcome outcome = panelhost::cli::run_eval_script(in, "module.jsonl");
-    EXPECT_EQ(outcome.exit_code, 0) << outcome.message;
+    std::vector<std::string> printed;
+    if (other_program() != nullptr) {
+        printed = run_elsewhere(other_program(), script);
+        EXPECT_EQ(printed.size(), lines.size()) << "a line failed: " << (printed.empty() ? "" : printed.back());
+    } else {
+        std::istringstream in(script);
+        const panelhost::cli::ScriptOutcome outcome = panelhost::cli::run_eval_script(in, "module.jsonl");
+        EXPECT_EQ(outcome.exit_code, 0) << outcome.message;
+        printed = outcome.lines;
+    }
     std::vector<Json> results;
-    for (const std::string& line : outcome.lines) results.push_back(Json::parse(line));
+    for (const std::string& line : printed) results.push_back(Json::parse(line));
     return results;
 }
 

@@ -15,6 +15,14 @@ namespace module_eval {
 
 using Json = nlohmann::json;
 
+// The panelhost these helpers drive is this build's, unless PANELHOST_PROGRAM names
+// another command line to run (the Windows build under wine): that one then loads the
+// module files of the same names from the folder PANELHOST_MODULE_DIR, with the
+// extension PANELHOST_MODULE_SUFFIX.
+
+// The file of the module built as `built` that the panelhost driven loads.
+std::string module_file(const std::string& built);
+
 // The module as `panelhost dump` describes it, run as a program.
 Json dump(const std::string& module);
 
@@ -26,7 +34,8 @@ std::string update(int count = 1);
 std::string failure(int key, bool on);
 std::string report();
 
-// Runs `lines` on a fresh engine and returns one result per line; every line must succeed.
+// Runs `lines` on a fresh engine (in this process, or as one eval of PANELHOST_PROGRAM)
+// and returns one result per line; every line must succeed.
 std::vector<Json> run(const std::vector<std::string>& lines);
 
 // The element at `row` of placement `id` in a report's result.

@@ -67,6 +67,15 @@ Json expected_mouse(const MouseRow& m) {
             {"handler", named(m.handler)}};
 }
 
+// dump names tokens and key events from the host's catalogue; the tables here hold only
+// what the records store.
+Json without_names(Json j) {
+    if (!j.is_object()) return j;
+    for (const char* key : {"token_name", "token_names", "event_name"}) j.erase(key);
+    for (auto& [key, value] : j.items()) value = without_names(value);
+    return j;
+}
+
 }  // namespace
 
 void expect_records(const Json& module, std::span<const GaugeCase> gauges) {
@@ -89,7 +98,7 @@ void expect_records(const Json& module, std::span<const GaugeCase> gauges) {
         const Json elements = s.value("elements", Json::array());
         ASSERT_EQ(elements.size(), g.elements.size());
         for (std::size_t k = 0; k < g.elements.size(); ++k) {
-            Json got = elements.at(k);
+            Json got = without_names(elements.at(k));
             got.erase("table");
             EXPECT_EQ(got, expected_element(g.elements[k], g.difference)) << "row " << g.elements[k].row;
         }
@@ -97,7 +106,7 @@ void expect_records(const Json& module, std::span<const GaugeCase> gauges) {
         const Json mouse = s.value("mouse", Json::array());
         ASSERT_EQ(mouse.size(), g.mouse.size());
         for (std::size_t k = 0; k < g.mouse.size(); ++k) {
-            EXPECT_EQ(mouse.at(k), expected_mouse(g.mouse[k])) << "mouse record " << k;
+            EXPECT_EQ(without_names(mouse.at(k)), expected_mouse(g.mouse[k])) << "mouse record " << k;
         }
     }
 }

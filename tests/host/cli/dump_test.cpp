@@ -52,13 +52,14 @@ TEST(DumpVelmora, FollowsTheSchemaWithTheValuesAsStored) {
     EXPECT_EQ(elements[0]["image_flags"], 0x4001);
 
     const Json& readout = elements[2];
-    EXPECT_EQ(keys_of(readout), with_common({"tokens", "callback", "size", "text_color", "background_color",
+    EXPECT_EQ(keys_of(readout), with_common({"tokens", "token_names", "callback", "size", "text_color", "background_color",
                                              "highlight_color", "font", "weight", "charset", "format_flags", "chars",
                                              "highlights"}));
     EXPECT_EQ(readout["row"], "1.1.1");
     EXPECT_EQ(readout["kind"], "string");
     EXPECT_TRUE(readout["bitmap"].is_null());
     EXPECT_EQ(readout["tokens"], Json::parse("[61, 0, 1]"));
+    EXPECT_EQ(readout["token_names"], Json::parse(R"(["indicated_airspeed", null, null])"));
     EXPECT_EQ(readout["callback"], true);
     EXPECT_EQ(readout["size"], Json::parse("[81, 40]"));
     EXPECT_EQ(readout["text_color"], 0xffffff);
@@ -71,10 +72,11 @@ TEST(DumpVelmora, FollowsTheSchemaWithTheValuesAsStored) {
     EXPECT_EQ(readout["highlights"], Json::array());
 
     const Json& needle = elements[3];
-    EXPECT_EQ(keys_of(needle), with_common({"token", "callback", "table", "max_degrees_per_tick"}));
+    EXPECT_EQ(keys_of(needle), with_common({"token", "token_name", "callback", "table", "max_degrees_per_tick"}));
     EXPECT_EQ(needle["position"], Json::parse("[151, 151]"));
     EXPECT_EQ(needle["reference"], Json::parse("[33, 5]"));
     EXPECT_EQ(needle["token"], 61);
+    EXPECT_EQ(needle["token_name"], "indicated_airspeed");
     EXPECT_EQ(needle["max_degrees_per_tick"], 6);
     ASSERT_EQ(needle["table"].size(), 11u);
     EXPECT_EQ(needle["table"][0], Json::parse("[151, 18, 0.0]"));
@@ -94,9 +96,9 @@ TEST(DumpTestGauges, CoversEveryKindAndTheParametersField) {
 
     const Json& elements = gauges[1]["elements"];
     EXPECT_EQ(keys_of(elements[1]), with_common({"x", "y"}));
-    EXPECT_EQ(elements[2]["x"], Json::parse(R"({"token": 110, "min": 100.0, "max": 0.0, "callback": false})"));
-    EXPECT_EQ(keys_of(elements[3]), with_common({"token", "callback", "switch_type", "scale", "offset", "frames"}));
-    EXPECT_EQ(elements[4]["y"], Json::parse(R"({"token": 112, "scale": 1.0, "callback": true})"));
+    EXPECT_EQ(elements[2]["x"], Json::parse(R"({"token": 110, "token_name": null, "min": 100.0, "max": 0.0, "callback": false})"));
+    EXPECT_EQ(keys_of(elements[3]), with_common({"token", "token_name", "callback", "switch_type", "scale", "offset", "frames"}));
+    EXPECT_EQ(elements[4]["y"], Json::parse(R"({"token": 112, "token_name": null, "scale": 1.0, "callback": true})"));
     EXPECT_EQ(keys_of(elements[5]), with_common({"x", "y", "rotation", "texture_scale"}));
     EXPECT_EQ(elements[5]["texture_scale"], Json::parse("[1.5, 0.5]"));
     EXPECT_EQ(elements[6]["failures"], Json::parse("[[2, 0], [3, 1], [4, 2], [5, 3]]"));
@@ -104,7 +106,7 @@ TEST(DumpTestGauges, CoversEveryKindAndTheParametersField) {
     const Json& mouse = gauges[2]["mouse"];
     ASSERT_EQ(mouse.size(), 9u);  // end-of-parent and end-of-list records included
     EXPECT_EQ(mouse[1], Json::parse(R"({"type": 1, "box": [10, 5, 20, 10], "cursor": -1, "help": 4660, "flags": 0,
-                                        "event": 0, "handler": false})"));
+                                        "event": 0, "event_name": null, "handler": false})"));
     EXPECT_EQ(mouse[2]["handler"], true);
     EXPECT_EQ(mouse[3]["flags"], 0x20200000);
     EXPECT_EQ(mouse[4]["type"], 3);

@@ -25,6 +25,20 @@ std::vector<Json> run(const std::vector<std::string>& lines) {
     return results;
 }
 
+// The slider's y callback doubles its token: 1e308 doubled is past the doubles.
+TEST(EvalCommands, AReportNamesValuesPastTheDoublesAndHoldsTheirOffsets) {
+    const auto results = run({
+        R"({"command": "place", "gauge": "Elements", "id": "e"})",
+        R"({"command": "tokens", "set": {"112": 1e308}})",
+        R"({"command": "update"})",
+        R"({"command": "report", "id": "e"})",
+    });
+    const Json& slider = results.back()["placements"][0]["elements"][4];
+    ASSERT_EQ(slider["row"], "1.4");
+    EXPECT_EQ(slider["values"], Json::parse(R"([1e308, "infinity"])"));
+    EXPECT_EQ(slider["shows"]["offset"], Json::parse("[1000000.0, 1000000.0]"));
+}
+
 TEST(EvalCommands, MouseActionsSendEventsThatTheNextReportLists) {
     const auto results = run({
         R"({"command": "place", "gauge": "Mouse", "id": "m", "position": [5, 5], "size": [80, 40]})",
@@ -48,7 +62,7 @@ TEST(EvalCommands, MouseActionsSendEventsThatTheNextReportLists) {
     EXPECT_TRUE(results[6]["record"].is_null()) << "the area asks for no drags";
     const Json& events = results[8]["key_events"];
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0], Json::parse(R"({"time_s": 0.1111111111111111, "event": 69888, "value": 0, "placement": "m"})"));
+    EXPECT_EQ(events[0], Json::parse(R"({"time_s": 0.1111111111111111, "event": 69888, "event_name": null, "value": 0, "placement": "m"})"));
     EXPECT_EQ(results[9]["key_events"], Json::array()) << "only events since the last report";
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/cli/eval_script.h"
+#include "tests/module_eval/module_eval.h"
 
 namespace panelhost::cli {
 namespace {
@@ -24,17 +25,19 @@ double dial_deg(double x, double y) {
 
 class VelmoraEval : public ::testing::Test {
 protected:
-    // Runs the script after loading and placing velmora; returns the last report's rows.
+    // Runs the lines (a text may hold several) after loading and placing velmora;
+    // returns the last report's rows.
     Json report_after(const std::vector<std::string>& lines) {
-        std::string script = R"({"command": "load", "module": ")" + std::string(VELMORA_MODULE) + "\"}\n" +
-                             R"({"command": "place", "gauge": "velmora", "id": "asi"})" + "\n";
-        for (const std::string& line : lines) script += line + "\n";
-        script += R"({"command": "report", "id": "asi"})";
-        std::istringstream in(script);
-        const ScriptOutcome outcome = run_eval_script(in, "velmora.jsonl");
-        EXPECT_EQ(outcome.exit_code, 0) << outcome.message;
-        if (outcome.lines.empty()) return Json::object();
-        return Json::parse(outcome.lines.back())["placements"][0]["elements"];
+        std::vector<std::string> script = {module_eval::load(VELMORA_MODULE),
+                                           module_eval::place("asi", "velmora")};
+        for (const std::string& text : lines) {
+            std::istringstream in(text);
+            for (std::string line; std::getline(in, line);) script.push_back(line);
+        }
+        script.push_back(R"({"command": "report", "id": "asi"})");
+        const std::vector<Json> results = module_eval::run(script);
+        if (results.size() != script.size()) return Json::object();
+        return results.back()["placements"][0]["elements"];
     }
 
     static std::string settle_at(double knots) {
@@ -89,6 +92,42 @@ TEST_F(VelmoraEval, TheNeedleSweepsAtMostSixDegreesAnUpdateWhileTheReadoutJumps)
                                     R"({"command": "update", "count": 2})"});
     EXPECT_NEAR(needle_deg(rows), 12.0, 1e-9);  // clockwise along the dial, not the short way back
     EXPECT_EQ(readout(rows), "260");
+}
+
+TEST_F(VelmoraEval, TokensGoByNameAsByNumberAndTheReportNamesThem) {
+    const Json by_number = report_after({settle_at(85.9)});
+    const Json by_name = report_after({R"({"command": "tokens", "set": {"indicated_airspeed": 85.9}})",
+                                       R"({"command": "update", "count": 60})"});
+    EXPECT_EQ(by_name, by_number);
+    EXPECT_EQ(by_name[2]["token_names"], Json::parse(R"(["indicated_airspeed", null, null])"));
+    EXPECT_EQ(by_name[3]["token_names"], Json::parse(R"(["indicated_airspeed"])"));
+}
+
+struct NameFault {
+    const char* label;
+    const char* line;
+    const char* message;
+};
+
+const NameFault name_faults[] = {
+    {"unknown name", R"({"command": "tokens", "set": {"indicated_airsped": 1}})",
+     "velmora.jsonl:3: unknown token name 'indicated_airsped' (did you mean 'indicated_airspeed'?); 'panelhost "
+     "tokens' lists them"},
+    {"neither number nor name", R"({"command": "tokens", "set": {"6 1": 1}})",
+     "velmora.jsonl:3: token \"6 1\" is not a token number from 1 to 2147483647 or a token name"},
+    {"unknown integer name", R"({"command": "tokens", "integer": ["fuel_selectr"]})",
+     "velmora.jsonl:3: unknown token name 'fuel_selectr' (did you mean 'fuel_selector'?); 'panelhost tokens' lists "
+     "them"},
+};
+
+TEST(VelmoraEvalNames, UnknownTokenNamesAreRefusedWithTheNearest) {
+    for (const NameFault& c : name_faults) {
+        std::istringstream in(R"({"command": "load", "module": ")" + std::string(VELMORA_MODULE) + "\"}\n" +
+                              R"({"command": "place", "gauge": "velmora"})" + "\n" + c.line + "\n");
+        const ScriptOutcome outcome = run_eval_script(in, "velmora.jsonl");
+        EXPECT_EQ(outcome.exit_code, 2) << c.label;
+        EXPECT_EQ(outcome.message, c.message) << c.label;
+    }
 }
 
 }  // namespace

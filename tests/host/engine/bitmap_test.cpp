@@ -69,6 +69,9 @@ TEST(DecodeBitmap, RefusesWhatItCannotRead) {
         {"compressed", resource(1, 1, 8, PALETTE, {0, 0, 0, 0}, 1)},
         {"pixel rows run past the end", resource(4, 4, 8, PALETTE, {0, 0, 0, 0})},
         {"bad size", resource(0, 4, 8, PALETTE, {})},
+        {"height INT32_MIN", resource(1, INT32_MIN, 8, PALETTE, {0, 0, 0, 0})},
+        {"height -65537", resource(1, -65537, 8, PALETTE, {0, 0, 0, 0})},
+        {"width INT32_MIN", resource(INT32_MIN, 1, 8, PALETTE, {0, 0, 0, 0})},
     };
     for (const auto& [problem, bytes] : cases) {
         try {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpriteAngle,
                                            SpriteCase{"past_a_turn", 405.0, 315.0},
                                            SpriteCase{"past_a_turn_clockwise", -370.0, 10.0}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ElementDisplay, ValuesWithoutAFiniteResultShowSomethingDefined) {
+    constexpr FLOAT64 INF = std::numeric_limits<FLOAT64>::infinity();
+    constexpr FLOAT64 NOT_A_NUMBER = std::numeric_limits<FLOAT64>::quiet_NaN();
+    struct Case {
+        std::string what;
+        FLOAT64 got;
+        FLOAT64 expected;
+    };
+    const std::vector<Case> cases = {
+        {"offset of infinity", scaled_offset_px(INF, 0.5), MAX_OFFSET_PX},
+        {"offset of minus infinity", scaled_offset_px(-INF, 0.5), -MAX_OFFSET_PX},
+        {"offset of a product past the doubles", scaled_offset_px(1.7e308, 10), MAX_OFFSET_PX},
+        {"offset of NaN", scaled_offset_px(NOT_A_NUMBER, 1), 0},
+        {"offset of infinity times 0", scaled_offset_px(INF, 0), 0},
+        {"an ordinary offset", scaled_offset_px(4, 0.5), 2},
+        {"rotation of infinity", sprite_rotation_deg(INF, -1), 0},
+        {"rotation of NaN", sprite_rotation_deg(NOT_A_NUMBER, 1), 0},
+        {"rotation of a product past the doubles", sprite_rotation_deg(1e308, 1e10), 0},
+        {"an ordinary rotation", sprite_rotation_deg(2, -0.5), -1},
+        {"moving image at infinity over the widest range", moving_image_offset_px(INF, -1.7e308, 1.7e308, 20), 0},
+        {"moving image at infinity", moving_image_offset_px(INF, 0, 100, 20), 20},
+        {"moving image at NaN", moving_image_offset_px(NOT_A_NUMBER, 0, 100, 20), 0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.got, c.expected) << c.what;
+    EXPECT_EQ(icon_frame(INF, 1, 0, 3), 2);
+    EXPECT_EQ(icon_frame(-INF, 1, 0, 3), std::nullopt);
+    EXPECT_EQ(icon_frame(NOT_A_NUMBER, 1, 0, 3), std::nullopt);
+}
 
 struct ChangeCase {
     std::string field;

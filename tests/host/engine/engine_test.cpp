@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,37 @@ TEST_F(EngineTest, SlidersAndSpritesScaleTheirValuesAndCallbacksReplaceThem) {
     EXPECT_DOUBLE_EQ(sprite.texture_scale_y, 0.5);
 }
 
+// Whatever a token holds, every element shows something defined: a needle rests at its
+// table's end, offsets are held, a turn of no finite size is none.
+TEST_F(EngineTest, TokensWithoutAFiniteValueGiveADefinedDisplay) {
+    place("Elements", "e");
+    constexpr FLOAT64 INF = std::numeric_limits<FLOAT64>::infinity();
+    struct Case {
+        const char* name;
+        FLOAT64 value;
+        FLOAT64 needle_deg;  // the table runs from 0 (straight up) to 100 (3 o'clock)
+        FLOAT64 slider_x_px;
+        FLOAT64 strip_px;
+        std::optional<SINT32> lamp_frame;
+    };
+    const Case cases[] = {
+        {"infinity", INF, 90, MAX_OFFSET_PX, 20, 1},
+        {"minus infinity", -INF, 0, -MAX_OFFSET_PX, 0, std::nullopt},
+        {"NaN", std::numeric_limits<FLOAT64>::quiet_NaN(), 0, 0, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        for (const SINT32 token : {110, 111, 112, 113, 114}) engine.tokens().set(token, c.value);
+        engine.update(40);
+        EXPECT_DOUBLE_EQ(shows<NeedleShows>("e", "1.6").angle_deg, c.needle_deg) << c.name;
+        EXPECT_DOUBLE_EQ(shows<SliderShows>("e", "1.4").offset_x_px, c.slider_x_px) << c.name;
+        EXPECT_DOUBLE_EQ(shows<MovingImageShows>("e", "1.1").offset_x_px, c.strip_px) << c.name;
+        EXPECT_EQ(shows<IconShows>("e", "1.3").frame, c.lamp_frame) << c.name;
+        const auto& sprite = shows<SpriteShows>("e", "1.5");
+        EXPECT_EQ(sprite.rotation_deg, 0.0) << c.name;
+        EXPECT_EQ(sprite.angle_deg, 0.0) << c.name;
+    }
+}
+
 TEST_F(EngineTest, ACallbackHidesItsOwnElementWithTheHiddenBit) {
     place("Elements", "e");
     engine.tokens().set(115, 1);
@@ -346,6 +378,18 @@ TEST_F(EngineTest, RequestsItCannotCarryOutAreRefused) {
     EXPECT_THROW(place("Mouse", "m"), RequestError);
     EXPECT_THROW(engine.kill("nobody"), RequestError);
     EXPECT_THROW(engine.place({.id = "x", .module = "elsewhere", .gauge = "Mouse"}), RequestError);
+}
+
+TEST_F(EngineTest, ALoadedModuleGoesByItsNameInAnyCaseAndAnUnknownOneByTheNearest) {
+    EXPECT_EQ(engine.place({.id = "m", .module = "HOST_TEST_Gauges", .gauge = "Mouse"}).gauge_name(), "Mouse");
+    try {
+        engine.place({.id = "x", .module = "host_test_gauge", .gauge = "Mouse"});
+        ADD_FAILURE() << "placed";
+    } catch (const RequestError& error) {
+        EXPECT_STREQ(error.what(),
+                     "no module named \"host_test_gauge\" is loaded (did you mean 'host_test_gauges'?); loaded: "
+                     "\"host_test_gauges\"");
+    }
 }
 
 }  // namespace

@@ -78,5 +78,39 @@ TEST(MouseAreas, UnbalancedGroupsAreRefused) {
     EXPECT_THROW(resolve_mouse_areas(closes_nothing, {10, 10}), std::invalid_argument);
 }
 
+TEST(MouseAreas, BoxesWhoseSumsPassThirtyTwoBitsAreRefused) {
+    const struct {
+        const char* name;
+        std::vector<MOUSERECT> records;
+    } cases[] = {
+        {"a parent near INT32_MAX with a child past it",
+         {frame::mouse_parent({INT32_MAX - 10, 0, 20, 20}, 0), frame::mouse_event({100, 0, 5, 5}, 1, MOUSE_PRESS, 1),
+          frame::mouse_end_parent(), frame::mouse_end()}},
+        {"a child whose width runs past INT32_MAX",
+         {frame::mouse_event({INT32_MAX - 10, 0, INT32_MAX, 5}, 1, MOUSE_PRESS, 1), frame::mouse_end()}},
+        {"a child whose height runs past INT32_MAX",
+         {frame::mouse_event({0, 10, 5, INT32_MAX}, 1, MOUSE_PRESS, 1), frame::mouse_end()}},
+        {"a parent near INT32_MIN with a child before it",
+         {frame::mouse_parent({INT32_MIN + 5, INT32_MIN + 5, 10, 10}, 0), frame::mouse_event({-10, 0, 5, 5}, 1, MOUSE_PRESS, 1),
+          frame::mouse_end_parent(), frame::mouse_end()}},
+    };
+    for (const auto& c : cases) EXPECT_THROW(resolve_mouse_areas(c.records, {10, 10}), std::invalid_argument) << c.name;
+    // Near the ends but within them.
+    const std::vector<MOUSERECT> near = {frame::mouse_event({INT32_MAX - 10, 0, 10, 5}, 1, MOUSE_PRESS, 1),
+                                         frame::mouse_end()};
+    const auto areas = resolve_mouse_areas(near, {10, 10});
+    EXPECT_EQ(mouse_child_at(areas, {INT32_MAX - 1, 0}), 0u);
+    EXPECT_EQ(mouse_child_at(areas, {INT32_MAX, 0}), std::nullopt);
+}
+
+TEST(MouseAreas, APointFarFromItsBoxIsHeldWithinThirtyTwoBits) {
+    const PIXPOINT far = point_in_box({INT32_MIN, INT32_MAX}, {INT32_MAX - 10, -5, 20, 20});
+    EXPECT_EQ(far.x, INT32_MIN);
+    EXPECT_EQ(far.y, INT32_MAX);
+    const PIXPOINT near = point_in_box({7, 8}, {2, 3, 20, 20});
+    EXPECT_EQ(near.x, 5);
+    EXPECT_EQ(near.y, 5);
+}
+
 }  // namespace
 }  // namespace panelhost

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,29 @@ TEST(DialAngle, FollowsTheTableInEveryRegion) {
     };
     for (const DialCase& c : cases) {
         EXPECT_NEAR(normalized_angle_deg(dial_angle_deg(c.rows, c.value)), c.expected_deg, 1e-9) << c.region;
+    }
+}
+
+TEST(DialAngle, AValueWithoutAFiniteAngleRestsAtTheTablesEnd) {
+    constexpr FLOAT64 INF = std::numeric_limits<FLOAT64>::infinity();
+    constexpr FLOAT64 NOT_A_NUMBER = std::numeric_limits<FLOAT64>::quiet_NaN();
+    const std::vector<CalibrationRow> STEEP = {{0, 0}, {1e-300, 90}};  // 1e10 past its end turns an infinity
+    const std::vector<DialCase> cases = {
+        {"infinity: the highest row", QUARTER, INF, 90},
+        {"minus infinity: the lowest row", QUARTER, -INF, 0},
+        {"NaN: the lowest row", QUARTER, NOT_A_NUMBER, 0},
+        {"high to low, infinity: the row of the highest value", HIGH_TO_LOW, INF, 300},
+        {"high to low, minus infinity", HIGH_TO_LOW, -INF, 60},
+        {"a finite value whose turn overflows", STEEP, 1e10, 90},
+        {"a finite value whose turn overflows the other way", STEEP, -1e10, 0},
+        {"no table, infinity", {}, INF, 0},
+        {"no table, NaN", {}, NOT_A_NUMBER, 0},
+        {"a table of NaN values", {{NOT_A_NUMBER, 40}, {NOT_A_NUMBER, 80}}, 5, 40},
+    };
+    for (const DialCase& c : cases) {
+        const FLOAT64 angle = dial_angle_deg(c.rows, c.value);
+        ASSERT_TRUE(std::isfinite(angle)) << c.region;
+        EXPECT_NEAR(normalized_angle_deg(angle), c.expected_deg, 1e-9) << c.region;
     }
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <vector>
+#include <set>
 
 namespace panelhost {
 namespace {
@@ -60,19 +60,21 @@ TEST(TokenStore, BindTiesTheRecordToItsToken) {
     EXPECT_EQ(var.value.i, 5);
 }
 
-TEST(TokenStore, AModulesLookUpMakesTheTokenKnownAndTheHostsFillDoesNot) {
+TEST(TokenStore, TheReadLogHoldsEveryTokenFilledBoundOrHandedOut) {
     TokenStore tokens;
-    const std::vector<SINT32> declared = tokens.ids();  // the integer ones
+    std::set<SINT32> log;
+    tokens.log_reads(&log);
     MODULE_VAR var{};
     var.id = 61;
     tokens.fill(var);
-    EXPECT_EQ(tokens.ids(), declared);
-    tokens.look_up(var);
+    var.id = 62;
+    tokens.bind(var);
+    tokens.token(63);  // how a source moved to another token finds it
     tokens.set(900, 1);
-    std::vector<SINT32> known = declared;
-    known.insert(known.begin(), 61);
-    known.push_back(900);
-    EXPECT_EQ(tokens.ids(), known);
+    tokens.value(901);
+    tokens.log_reads(nullptr);
+    tokens.token(64);
+    EXPECT_EQ(log, (std::set<SINT32>{61, 62, 63}));
 }
 
 TEST(TokenStore, ABoundTokenStaysWhereItIsAsOthersAreAdded) {

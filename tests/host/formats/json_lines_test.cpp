@@ -56,7 +56,8 @@ const FaultCase fault_cases[] = {
     {"end of input after the last newline", "{\n  \"a\": 1\n", 3, "unexpected end of input"},
     {"a newline inside a text belongs to its line", "[\"ab\ncd\"]", 1, "control character"},
     {"empty text", "", 1, "unexpected end of input"},
-    {"a number out of range belongs to no line", "[\n1e999]", 0, "number overflow"},
+    {"a number out of range", "[\n1e999]", 2, "number overflow parsing '1e999'"},
+    {"a number out of range after the same digits in a text", "[\"1e400\",\n\n -1e400]", 3, "number overflow"},
 };
 
 TEST(ParseJson, FaultsNameTheLineAndTheReasonWithoutTheLibrarysPrefix) {
@@ -67,6 +68,12 @@ TEST(ParseJson, FaultsNameTheLineAndTheReasonWithoutTheLibrarysPrefix) {
         EXPECT_EQ(error->message().find("json.exception"), std::string::npos) << c.label << ": " << error->what();
     }
     EXPECT_EQ(parse_json(document, "d.json")["g"], nullptr);
+}
+
+TEST(ParseJson, ANulByteIsAFaultNotTheEndOfTheInput) {
+    using namespace std::string_literals;
+    const std::string text = "{\"a\": 1}\n\0garbage"s;
+    EXPECT_TRUE(throws_format_error([&] { parse_json(text, "d.json"); }, "d.json", 2, "a NUL byte"));
 }
 
 }  // namespace

@@ -116,6 +116,19 @@ TEST(Scenario, MouseKindsGoByTheNamesTheScenarioGivesThem) {
     }
 }
 
+TEST(Scenario, EventMappingsTakeCatalogueNamesForTheNumbers) {
+    const Scenario scenario = parse_scenario(R"({"duration_s": 1, "events": [
+        {"event": "gear_up", "token": "gear_handle", "operation": "set", "value": 0},
+        {"event": "0x1021f", "token": 331, "operation": "set", "value": 0},
+        {"event": "throttle_set", "token": "throttle_lever_engine2", "operation": "set"}]})",
+                                             "s.json");
+    ASSERT_EQ(scenario.event_mappings.size(), 3u);
+    EXPECT_EQ(scenario.event_mappings[0].event, scenario.event_mappings[1].event);
+    EXPECT_EQ(scenario.event_mappings[0].token, scenario.event_mappings[1].token);
+    EXPECT_EQ(scenario.event_mappings[2].event, 0x100a1u);
+    EXPECT_EQ(scenario.event_mappings[2].token, 128 + 35);
+}
+
 TEST(Scenario, WithoutTracksSamplesNothing) {
     Scenario scenario = parse_scenario(R"({"duration_s": 1.5, "updates_per_s": 30})", "s.json");
     EXPECT_EQ(scenario.updates_per_s, 30);
@@ -160,7 +173,7 @@ const FaultCase bad_json_cases[] = {
     {"syntax error", "{\n  \"duration_s\": 10,\n  \"actions\": [,]\n}\n", 3, "syntax error while parsing value"},
     {"unterminated document", "{\n  \"duration_s\": 10\n", 3, "unexpected end of input"},
     {"empty file", "", 1, "unexpected end of input"},
-    {"number too large", "{\"duration_s\": 1e999}", 0, "number overflow"},
+    {"number too large", "{\"duration_s\": 1e999}", 1, "number overflow"},
     {"not an object", "[1]", 1, "expected an object"},
     {"missing duration", "{\n  \"updates_per_s\": 5\n}", 1, "missing field 'duration_s'"},
     {"duration not positive", "{\"duration_s\": 0}", 1, "/duration_s: expected a number greater than 0"},
@@ -207,12 +220,18 @@ const FaultCase bad_json_cases[] = {
     {"placement with a negative window",
      "{\"duration_s\": 1, \"placements\": {\n\"a/b\": {\"window\": -1, \"gauge\": 1}}}", 2,
      "/placements/a~1b/window: expected an integer from 0"},
-    {"event not a number",
-     "{\"duration_s\": 1, \"events\": [{\"event\": \"ten\", \"token\": 1, \"operation\": \"set\"}]}", 1,
-     "/events/0/event: expected an integer or a hex string"},
+    {"event an unknown name",
+     "{\"duration_s\": 1, \"events\": [{\"event\": \"gear_upp\", \"token\": 1, \"operation\": \"set\"}]}", 1,
+     "/events/0/event: unknown key event name 'gear_upp' (did you mean 'gear_up'"},
+    {"event neither number nor name",
+     "{\"duration_s\": 1, \"events\": [{\"event\": \"10\", \"token\": 1, \"operation\": \"set\"}]}", 1,
+     "/events/0/event: expected an integer, a hex string such as \"0x10000\" or a key event name"},
     {"event hex digits wrong",
      "{\"duration_s\": 1, \"events\": [{\"event\": \"0x10zz\", \"token\": 1, \"operation\": \"set\"}]}", 1,
-     "/events/0/event: expected an integer or a hex string"},
+     "/events/0/event: expected an integer, a hex string"},
+    {"token an unknown name",
+     "{\"duration_s\": 1, \"events\": [{\"event\": 1, \"token\": \"gear_handel\", \"operation\": \"set\"}]}", 1,
+     "/events/0/token: unknown token name 'gear_handel' (did you mean 'gear_handle'"},
     {"event beyond 32 bits",
      "{\"duration_s\": 1, \"events\": [{\"event\": 4294967296, \"token\": 1, \"operation\": \"set\"}]}", 1,
      "/events/0/event: expected an integer from 0 to 4294967295"},

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "tests/host/formats/format_error_assertions.h"
 
@@ -51,6 +53,15 @@ TEST(TokenTracks, SamplesHoldTheEndsAndInterpolateBetweenKeyFrames) {
     }
 }
 
+TEST(TokenTracks, KeyFramesNearTheLargestDoublesInterpolateToFiniteValues) {
+    const TokenTracks tracks = parse_token_tracks("time_s,614\n0,-1.7e308\n1,1.7e308\n", "tracks.csv");
+    for (const auto& [time_s, expected] : {std::pair{0.5, 0.0}, std::pair{0.25, -0.85e308}, std::pair{1.0, 1.7e308}}) {
+        const double value = tracks.values_at(time_s)[0].value;
+        EXPECT_TRUE(std::isfinite(value)) << time_s;
+        EXPECT_NEAR(value, expected, 1e295) << time_s;
+    }
+}
+
 TEST(TokenTracks, NegativeIntegerValuesRoundAwayFromZero) {
     TokenTracks tracks = parse_token_tracks("time_s,7:int\n0,0\n1,-3\n", "tracks.csv");
     EXPECT_EQ(tracks.values_at(0.5)[0].value, -2);  // -1.5
@@ -88,9 +99,18 @@ const NameCase name_cases[] = {
     {":int", std::nullopt},
     {"int", std::nullopt},
     {"", std::nullopt},
+    {"indicated_airspeed", TokenName{61, TokenKind::number}},
+    {"gyro_failed", TokenName{279, TokenKind::integer}},
+    {"manifold_pressure_engine2", TokenName{430, TokenKind::number}},
+    {"fuel_flow_engine4", TokenName{538, TokenKind::number}},
+    {"manifold_pressure_engine1", std::nullopt},
+    {"manifold_pressure_engine5", std::nullopt},
+    {"suction_engine2", std::nullopt},
+    {"gyro_failed:int", std::nullopt},
+    {"Indicated_Airspeed", std::nullopt},
 };
 
-TEST(TokenTracks, TokenNamesAreNumbersFromOneWithAnOptionalIntegerMark) {
+TEST(TokenTracks, TokenNamesAreNumbersFromOneWithAnOptionalIntegerMarkOrCatalogueNames) {
     for (const NameCase& c : name_cases) {
         const std::optional<TokenName> name = parse_token_name(c.text);
         ASSERT_EQ(name.has_value(), c.name.has_value()) << "'" << c.text << "'";
@@ -103,7 +123,10 @@ TEST(TokenTracks, TokenNamesAreNumbersFromOneWithAnOptionalIntegerMark) {
 const FaultCase malformed_cases[] = {
     {"empty file", "", 1, "expected the header 'time_s,<token>[:int],...'"},
     {"first column not time_s", "time,614\n0,1\n", 1, "expected the header"},
-    {"token not a number", "time_s,alt\n0,1\n", 1, "header: expected a token number or '<token>:int', got 'alt'"},
+    {"unknown token name", "time_s,alt\n0,1\n", 1, "header: unknown token name 'alt' (did you mean 'altitude', "},
+    {"name marked :int", "time_s,gyro_failed:int\n0,1\n", 1, "'gyro_failed:int': a token name brings its own form"},
+    {"name and number of one token", "time_s,radio_height,614\n0,1,2\n", 1, "header: token 614 has two columns"},
+    {"integer name, fraction", "time_s,fuel_selector\n0,1.5\n", 2, "token 307: expected a 32-bit integer, got '1.5'"},
     {"token zero", "time_s,0\n0,1\n", 1, "got '0'"},
     {"unknown token type", "time_s,614:float\n0,1\n", 1, "got '614:float'"},
     {"empty header cell", "time_s,614,\n0,1,2\n", 1, "got ''"},

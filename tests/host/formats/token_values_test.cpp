@@ -16,6 +16,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+TEST(TokenObject, NamesGiveTheSameValuesAsNumbers) {
+    const std::vector<TokenValue> by_name =
+        parse_token_object(R"({"indicated_airspeed": 100, "heading_failed": 1, "oil_temperature_engine3": 600})", "t.json");
+    std::vector<TokenValue> by_number = parse_token_object(R"({"61": 100, "282:int": 1, "494": 600})", "t.json");
+    ASSERT_EQ(by_name.size(), by_number.size());
+    for (std::size_t i = 0; i < by_name.size(); ++i) {
+        const auto same = std::ranges::find(by_number, by_name[i].token, &TokenValue::token);
+        ASSERT_NE(same, by_number.end()) << by_name[i].token;
+        EXPECT_EQ(by_name[i].kind, same->kind) << by_name[i].token;
+        EXPECT_EQ(by_name[i].value, same->value) << by_name[i].token;
+    }
+}
+
 TEST(TokenObject, GivesEachNamedTokenItsValueAndKind) {
     std::vector<TokenValue> values = parse_token_object(R"({"61": 100, "282:int": 1, "7": -2.5})", "t.json");
     std::ranges::sort(values, {}, &TokenValue::token);
@@ -34,12 +47,12 @@ TEST(TokenObject, GivesEachNamedTokenItsValueAndKind) {
 const FaultCase bad_object_cases[] = {
     {"not JSON", "{\n  \"900\": 1,\n  oops\n}\n", 3, "syntax error"},
     {"empty file", "", 1, "unexpected end of input"},
-    {"number too large", "{\"900\": 1e999}", 0, "number overflow"},
+    {"number too large", "{\"900\": 1e999}", 1, "number overflow"},
     {"not an object", "[\n900]", 1, "expected an object of token names and values"},
-    {"name not a number", "{\n\n\"airspeed\": 1}", 3, "\"airspeed\": expected a token number or '<token>:int'"},
-    {"token zero", "{\"0\": 1}", 1, "\"0\": expected a token number"},
-    {"unknown mark", "{\"900\": 1,\n\"61:float\": 2}", 2, "\"61:float\": expected a token number"},
-    {"name with a slash", "{\"900\": 1,\n\n\"a/b\": 2}", 3, "\"a/b\": expected a token number"},
+    {"unknown name", "{\n\n\"airspeed\": 1}", 3, "unknown token name 'airspeed' (did you mean 'indicated_airspeed'"},
+    {"token zero", "{\"0\": 1}", 1, "expected a token number, '<number>:int' or a token name, got '0'"},
+    {"unknown mark", "{\"900\": 1,\n\"61:float\": 2}", 2, "got '61:float'"},
+    {"name with a slash", "{\"900\": 1,\n\n\"a/b\": 2}", 3, "unknown token name 'a/b'"},
     {"value a text", "{\n  \"900\": \"fast\"\n}\n", 2, "token 900: expected a number, got \"fast\""},
     {"value null", "{\"282:int\":\nnull}", 2, "token 282:int: expected a number, got null"},
 };

@@ -49,4 +49,14 @@ TEST(WaveResources, DataChunkIsReadUpToWhatTheFileHolds) {
     EXPECT_TRUE(panelhost::wave_data_chunk(std::vector<unsigned char>(wave.begin(), wave.begin() + 36)).empty());
 }
 
+// 44 bytes whose data chunk claims 0x7FFFFFF0: what is kept comes from the resource alone.
+TEST(WaveResources, ADataChunkClaimingGigabytesTakesOnlyWhatTheResourceHolds) {
+    std::vector<unsigned char> wave = sound_test::wave_file(sound_test::callout_format(), {});
+    ASSERT_EQ(wave.size(), 44u);
+    wave[40] = 0xF0, wave[41] = 0xFF, wave[42] = 0xFF, wave[43] = 0x7F;
+    const std::vector<unsigned char> data = panelhost::wave_data_chunk(wave);
+    EXPECT_TRUE(data.empty());
+    EXPECT_LE(data.capacity(), wave.size());
+}
+
 }  // namespace

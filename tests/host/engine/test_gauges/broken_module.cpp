@@ -1,6 +1,6 @@
 // A module with exactly one fault, chosen at build time (one of BROKEN_LINKAGE_ID,
-// BROKEN_NO_TERMINATOR, BROKEN_HEADER_VERSION, BROKEN_NULL_NAME), for the host's
-// not-a-module checks. Everything else about it is a sound one-gauge module.
+// BROKEN_NO_TERMINATOR, BROKEN_HEADER_VERSION, BROKEN_NULL_NAME, or a fault of
+// broken_resources.cpp), for the host's not-a-module checks. Everything else about it is a sound one-gauge module.
 #include <cstddef>
 
 #include "frame/gauge_declare.h"

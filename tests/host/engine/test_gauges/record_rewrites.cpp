@@ -1,0 +1,84 @@
+// One gauge, "Rewriter", whose callback rewrites its own records, or writes past the
+// host's buffers, as a faulty gauge might: its parameter text names the fault and the
+// service it happens at, "2:kind" or "6:chars_wrap" ("e" stands for service 14). With
+// no text, or a fault it does not know, it does nothing.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "frame/gauge_declare.h"
+
+namespace {
+
+void FRAME_CALL rewriter_callback(GAUGEHDR* header, SINT32 service_id, UINT32 extra);
+FLOAT64 FRAME_CALL label_text(ELEMENT_STRING* label);
+
+bool overrun_at_next_label = false;
+
+struct RewriterRecords {
+    GAUGEHDR header;
+    frame::ElementList<1> root;
+    ELEMENT_STATIC_IMAGE face;
+    frame::ElementList<2> face_next;
+    ELEMENT_NEEDLE needle;  // 1.1
+    NONLINEARITY table[2];
+    ELEMENT_STRING label;   // 1.2
+};
+
+constexpr RewriterRecords rewriter_records(RewriterRecords& self) {
+    return {
+        .header = frame::gauge_header_700({.name = "Rewriter", .root = self.root.entries, .callback = rewriter_callback}),
+        .root = frame::list(self.face),
+        .face = frame::static_image(self.header, {.bitmap = 1, .image_flags = 0x3, .next = self.face_next.entries}),
+        .face_next = frame::list(self.needle, self.label),
+        .needle = frame::needle(self.header, {.bitmap = 4, .position = {20, 10}, .reference = {0, 0}, .token = 100,
+                                              .table = self.table, .image_flags = 0x3}),
+        .table = {frame::row(20, 0, 0), frame::row(30, 10, 100)},
+        .label = frame::string(self.header, {.position = {0, 0}, .tokens = {100, 0, 0}, .callback = label_text, .size = {40, 10},
+                                             .text_color = 0xffffff, .background_color = 0, .font = "Arial", .chars = 4, .image_flags = 0x3}),
+    };
+}
+
+constinit RewriterRecords rewriter = rewriter_records(rewriter);
+
+FAILURE_RECORD unterminated_failures[1100];
+
+// One byte past what the host gave.
+void overrun(char* buffer, std::size_t bytes) { std::memset(buffer, 'x', bytes + 1); }
+
+void rewrite(const char* what, GAUGEHDR& header) {
+    if (std::strcmp(what, "overrun") == 0) overrun(rewriter.label.host_text, rewriter.label.chars + 1);
+    if (std::strcmp(what, "parameters") == 0) overrun(header.parameters, std::strlen(header.parameters) + 1);
+    if (std::strcmp(what, "callback_overrun") == 0) overrun_at_next_label = true;
+    if (std::strcmp(what, "rows") == 0) rewriter.needle.table_rows = 2000;
+    if (std::strcmp(what, "null_table") == 0) rewriter.needle.table = nullptr;
+    if (std::strcmp(what, "kind") == 0) rewriter.face.header.kind = ELEMENT_KIND_SPRITE;
+    if (std::strcmp(what, "chars_wrap") == 0) rewriter.label.chars = 0xFFFFFFFF;
+    if (std::strcmp(what, "chars_huge") == 0) rewriter.label.chars = 1u << 30;
+    if (std::strcmp(what, "chars_max") == 0) rewriter.label.chars = INT32_MAX;
+    if (std::strcmp(what, "failures") == 0) {
+        for (FAILURE_RECORD& failure : unterminated_failures) failure = {.key = 7, .action = 0, .reserved = 0};
+        rewriter.needle.header.failures = unterminated_failures;
+    }
+}
+
+void FRAME_CALL rewriter_callback(GAUGEHDR* header, SINT32 service_id, UINT32) {
+    const char* text = header->parameters;
+    if (text == nullptr || text[0] == '\0' || text[1] != ':') return;
+    if ((text[0] == 'e' ? SERVICE_CONNECT_TO_WINDOW : text[0] - '0') != service_id) return;
+    // A copy: one of the faults writes over the parameter text itself.
+    const std::string fault = text + 2;
+    rewrite(fault.c_str(), *header);
+}
+
+FLOAT64 FRAME_CALL label_text(ELEMENT_STRING* label) {
+    if (overrun_at_next_label) overrun(label->host_text, label->chars + 1);
+    overrun_at_next_label = false;
+    return 0;
+}
+
+}  // namespace
+
+extern "C" {
+FRAME_EXPORT constinit GAUGESLINKAGE_OF<1> Linkage = frame::linkage(rewriter.header);
+}
