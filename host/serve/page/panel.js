@@ -16,6 +16,9 @@ let panel = null;
 const windows = new Map();  // number -> {img, canvas, placements}
 const tokenRows = new Map();  // token -> {number, slider, max}
 const failureBoxes = new Map();  // key -> checkbox
+// Boxes the user has just switched: kept as switched until the host's state agrees, so
+// that a state sent before the switch arrived does not flip them back.
+const failuresSwitching = new Set();
 
 function showError(message) {
   $("error").textContent = message;
@@ -248,7 +251,10 @@ function addFailure(key) {
   const box = document.createElement("input");
   box.type = "checkbox";
   box.dataset.key = key;
-  box.addEventListener("change", () => post("/api/failure", { key, on: box.checked }).catch(() => {}));
+  box.addEventListener("change", () => {
+    failuresSwitching.add(key);
+    post("/api/failure", { key, on: box.checked }).catch(() => failuresSwitching.delete(key));
+  });
   label.append(box, ` key ${key} `);
   $("failures").append(label);
   failureBoxes.set(key, box);
@@ -307,7 +313,14 @@ function showState(state) {
   $("time").textContent = state.time_s.toFixed(2);
   for (const [token, value] of Object.entries(state.tokens)) showTokenValue(Number(token), value);
   for (const key of state.failures_on) addFailure(key);
-  for (const [key, box] of failureBoxes) box.checked = state.failures_on.includes(key);
+  for (const [key, box] of failureBoxes) {
+    const on = state.failures_on.includes(key);
+    if (failuresSwitching.has(key)) {
+      if (on === box.checked) failuresSwitching.delete(key);
+      continue;
+    }
+    box.checked = on;
+  }
   if (state.scenario) {
     $("scenario-progress").value = state.scenario.time_s / state.scenario.duration_s;
     $("scenario-time").textContent =
