@@ -24,6 +24,7 @@
 #include "host/cli/input_error.h"
 #include "host/cli/json_output.h"
 #include "host/cli/panel_setup.h"
+#include "host/cli/run_files.h"
 #include "host/cli/scenario_actions.h"
 #include "host/cli/staged_output.h"
 #include "host/cli/verb_errors.h"
@@ -122,7 +123,7 @@ public:
             windows_.push_back(std::make_unique<RunWindow>(RunWindow{std::move(window), std::move(renderer)}));
         }
         check_action_placements();
-        std::filesystem::create_directory(directory_ / "frames");
+        std::filesystem::create_directory(directory_ / run_files::FRAMES);
         log_.open(log_file());
         check_log();
     }
@@ -161,7 +162,7 @@ public:
             for (const SoundStart& start : engine_.take_sound_starts()) write(sound_start_record(start));
             progress.show(frame, next_s);
         }
-        engine_.sound().write_wav(directory_ / "audio.wav");
+        engine_.sound().write_wav(directory_ / run_files::AUDIO);
         log_.close();
         check_log();
         progress.say("writing the last frames");
@@ -173,15 +174,15 @@ public:
     std::vector<std::string> written() const {
         std::vector<std::string> names;
         if (frame_count_ > 0) {
-            if (films_written_) names.emplace_back("index.html");
+            if (films_written_) names.emplace_back(run_files::PAGE);
             for (const auto& window : windows_) {
-                if (films_written_) names.push_back(window_file(window->placed.number, ".webm"));
-                names.push_back(window_file(window->placed.number, "_contact_sheet.png"));
+                if (films_written_) names.push_back(run_files::window_file(window->placed.number, run_files::FILM_ENDING));
+                names.push_back(run_files::window_file(window->placed.number, run_files::SHEET_ENDING));
             }
         }
-        names.push_back("frames/");
-        names.emplace_back("audio.wav");
-        names.emplace_back("events.jsonl");
+        names.push_back(std::string(run_files::FRAMES) + "/");
+        names.emplace_back(run_files::AUDIO);
+        names.emplace_back(run_files::EVENTS);
         return names;
     }
 
@@ -192,7 +193,7 @@ private:
         });
     }
 
-    std::filesystem::path log_file() const { return directory_ / "events.jsonl"; }
+    std::filesystem::path log_file() const { return directory_ / run_files::EVENTS; }
 
     void check_log() const {
         if (!log_) throw std::runtime_error(log_file().string() + ": cannot be written");
@@ -208,23 +209,11 @@ private:
         }
     }
 
-    static std::string window_file(int window, const char* ending) {
-        char name[64];
-        std::snprintf(name, sizeof name, "window%02d%s", window, ending);
-        return name;
-    }
-
-    static std::string frame_name(int window, long frame) {
-        char name[64];
-        std::snprintf(name, sizeof name, "window%02d_%06ld.png", window, frame);
-        return name;
-    }
-
     void write_frames(long frame) {
         for (const auto& window : windows_) {
             window->renderer.draw();
             frame_writer_.write(window->placed.number, window->renderer.frame_view(),
-                                directory_ / "frames" / frame_name(window->placed.number, frame));
+                                directory_ / run_files::FRAMES / run_files::frame_file(window->placed.number, frame));
         }
     }
 
@@ -241,17 +230,17 @@ private:
             const int number = window->placed.number;
             std::vector<render::SheetFrame> all;
             for (long frame = 0; frame < frames; ++frame) {
-                all.push_back({directory_ / "frames" / frame_name(number, frame),
+                all.push_back({directory_ / run_files::FRAMES / run_files::frame_file(number, frame),
                                static_cast<double>(frame + 1) / options_.frame_rate_hz});
             }
             render::write_contact_sheet(render::sheet_selection(all, 12), fonts_,
-                                        directory_ / window_file(number, "_contact_sheet.png"));
+                                        directory_ / run_files::window_file(number, run_files::SHEET_ENDING));
             if (!ffmpeg) continue;
-            progress.say("encoding " + window_file(number, ".webm"));
-            char pattern[64];
-            std::snprintf(pattern, sizeof pattern, "window%02d_%%06d.png", number);
-            write_animation(*ffmpeg, {directory_ / "frames" / pattern, options_.frame_rate_hz, directory_ / "audio.wav"},
-                            directory_ / window_file(number, ".webm"));
+            progress.say("encoding " + run_files::window_file(number, run_files::FILM_ENDING));
+            write_animation(*ffmpeg,
+                            {directory_ / run_files::FRAMES / run_files::frame_pattern(number), options_.frame_rate_hz,
+                             directory_ / run_files::AUDIO},
+                            directory_ / run_files::window_file(number, run_files::FILM_ENDING));
         }
         if (ffmpeg) {
             write_page();
@@ -260,20 +249,23 @@ private:
     }
 
     void write_page() const {
-        std::ofstream page(directory_ / "index.html");
+        std::ofstream page(directory_ / run_files::PAGE);
         page << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
              << "<title>" << html_text(options_.panel) << " - panelhost run</title>\n"
              << "<style>body{background:#1c1c1e;color:#ddd;font-family:sans-serif;margin:16px}"
                 "video{max-width:100%;display:block;margin:8px 0 24px}a{color:#9cf}</style>\n</head>\n<body>\n"
              << "<h1>" << html_text(options_.scenario) << "</h1>\n";
         for (const auto& window : windows_) {
-            const std::string film = window_file(window->placed.number, ".webm");
+            const std::string film = run_files::window_file(window->placed.number, run_files::FILM_ENDING);
             page << "<h2>Window " << window->placed.number << "</h2>\n<video controls preload=\"metadata\" src=\""
                  << film << "\"></video>\n";
         }
-        page << "<p><a href=\"audio.wav\">audio.wav</a> &middot; <a href=\"events.jsonl\">events.jsonl</a> "
-                "&middot; <a href=\"frames/\">frames</a></p>\n</body>\n</html>\n";
-        if (!page) throw std::runtime_error((directory_ / "index.html").string() + ": cannot be written");
+        const auto link = [](std::string_view file) {
+            return "<a href=\"" + std::string(file) + "\">" + std::string(file) + "</a>";
+        };
+        page << "<p>" << link(run_files::AUDIO) << " &middot; " << link(run_files::EVENTS) << " &middot; "
+             << link(std::string(run_files::FRAMES) + "/") << "</p>\n</body>\n</html>\n";
+        if (!page) throw std::runtime_error((directory_ / run_files::PAGE).string() + ": cannot be written");
     }
 
     static std::string html_text(const std::string& text) {

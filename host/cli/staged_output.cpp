@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "host/cli/input_error.h"
+#include "host/cli/run_files.h"
 
 namespace panelhost::cli {
 
@@ -20,9 +21,8 @@ fs::path beside(const fs::path& path, const std::string& tag) {
 }
 
 bool is_frame(const fs::directory_entry& entry) {
-    const std::string name = entry.path().filename().string();
-    return entry.symlink_status().type() == fs::file_type::regular && name.starts_with("window") &&
-           name.ends_with(".png");
+    return entry.symlink_status().type() == fs::file_type::regular &&
+           run_files::is_frame_file(entry.path().filename().string());
 }
 
 // What a run writes, and nothing else: anything more may be someone's work.
@@ -30,13 +30,10 @@ bool holds_only_run_output(const fs::path& directory) {
     return std::ranges::all_of(fs::directory_iterator(directory), [](const fs::directory_entry& entry) {
         const std::string name = entry.path().filename().string();
         const fs::file_type type = entry.symlink_status().type();
-        if (name == "frames" && type == fs::file_type::directory) {
+        if (name == run_files::FRAMES && type == fs::file_type::directory) {
             return std::ranges::all_of(fs::directory_iterator(entry.path()), is_frame);
         }
-        const bool window_file = name.starts_with("window") &&
-                                 (name.ends_with(".webm") || name.ends_with("_contact_sheet.png"));
-        return (name == "audio.wav" || name == "events.jsonl" || name == "index.html" || window_file) &&
-               type == fs::file_type::regular;
+        return run_files::is_run_file(name) && type == fs::file_type::regular;
     });
 }
 

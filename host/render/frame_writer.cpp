@@ -22,17 +22,17 @@ FrameWriter::~FrameWriter() {
 
 void FrameWriter::write(int window, const Rgb24View& image, const std::filesystem::path& file) {
     Last& last = last_[window];
-    if (!last.file.empty() && std::ranges::equal(last.bytes, image.bytes)) {
+    if (last.pixels != nullptr && std::ranges::equal(*last.pixels, image.bytes)) {
         links_.emplace_back(file, last.file);
         ++repeated_;
         return;
     }
-    last.bytes.assign(image.bytes.begin(), image.bytes.end());
+    last.pixels = std::make_shared<const std::vector<unsigned char>>(image.bytes.begin(), image.bytes.end());
     last.file = file;
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return queue_.size() < capacity_ || error_ != nullptr; });
     if (error_ != nullptr) std::rethrow_exception(error_);
-    queue_.push_back({last.bytes, image.width, image.height, image.stride, file});
+    queue_.push_back({last.pixels, image.width, image.height, image.stride, file});
     lock.unlock();
     changed_.notify_all();
 }
@@ -49,7 +49,7 @@ void FrameWriter::work() {
         }
         changed_.notify_all();
         try {
-            write_png_file({job.bytes, job.width, job.height, job.stride}, job.file);
+            write_png_file({*job.pixels, job.width, job.height, job.stride}, job.file);
         } catch (...) {
             const std::lock_guard lock(mutex_);
             if (error_ == nullptr) error_ = std::current_exception();

@@ -10,6 +10,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -37,15 +38,18 @@ public:
     std::size_t repeated() const { return repeated_; }
 
 private:
+    // One copy of a frame's pixels, shared by the job that encodes it and by the window's
+    // record of its last frame.
+    using Pixels = std::shared_ptr<const std::vector<unsigned char>>;
     struct Job {
-        std::vector<unsigned char> bytes;
+        Pixels pixels;
         int width;
         int height;
         int stride;
         std::filesystem::path file;
     };
     struct Last {
-        std::vector<unsigned char> bytes;
+        Pixels pixels;
         std::filesystem::path file;
     };
 
