@@ -15,11 +15,11 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "host/formats/panel_config.h"
 #include "tests/host/cli/program_run.h"
 
 namespace panelhost::cli {
@@ -55,10 +55,8 @@ class ShippedPanel : public ProgramTest {};
 
 TEST_F(ShippedPanel, PlacesEveryGaugeOfTheThreeModulesOnce) {
     std::multiset<std::string> placed;
-    std::ifstream cfg(PANEL);
-    const std::regex gauge_line(R"(^gauge\d+=([^!]+)!([^,]+),)");
-    for (std::string line; std::getline(cfg, line);) {
-        if (std::smatch match; std::regex_search(line, match, gauge_line)) placed.insert(match[1].str() + "!" + match[2].str());
+    for (const formats::PanelWindow& window : formats::read_panel_config(PANEL).windows) {
+        for (const formats::GaugePlacement& gauge : window.gauges) placed.insert(gauge.module + "!" + gauge.gauge);
     }
 
     std::multiset<std::string> declared;
