@@ -1,15 +1,19 @@
 #include "host/cli/eval_script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "host/catalogue/nearest_names.h"
 #include "host/catalogue/token_catalogue.h"
 #include "host/cli/catalogue_json.h"
 #include "host/cli/input_error.h"
 #include "host/cli/module_json.h"
+#include "host/cli/module_search.h"
 #include "host/cli/report_json.h"
 #include "host/cli/verb_errors.h"
 #include "host/engine/engine.h"
@@ -87,23 +91,61 @@ SINT32 token_number(const std::string& key) {
                      std::to_string(INT32_MAX) + " or a token name");
 }
 
+// A line of none but its command's fields, so that a misspelt field is refused rather
+// than silently left at its default.
+void check_fields(const Json& line, const std::string& command, std::span<const std::string> fields) {
+    for (const auto& [key, value] : line.items()) {
+        if (key == "command" || std::ranges::find(fields, key) != fields.end()) continue;
+        std::string listed;
+        for (const std::string& field : fields) listed += (listed.empty() ? "" : ", ") + field;
+        throw InputError("unknown field " + panelhost::quoted(key) + " of " + command + did_you_mean(key, fields) +
+                         "; its fields: " + (listed.empty() ? "none but \"command\"" : listed));
+    }
+}
+
 class Script {
 public:
+    explicit Script(std::span<const std::filesystem::path> module_search) : module_search_(module_search) {}
+
     Json run(const Json& line) {
         if (!line.is_object()) throw InputError("a command line must be a JSON object");
         const std::string command = text_field(line, "command");
         const auto found = commands_.find(command);
-        if (found == commands_.end()) throw InputError("unknown command " + panelhost::quoted(command));
+        if (found == commands_.end())
+            throw InputError("unknown command " + panelhost::quoted(command) + did_you_mean(command, command_names()));
+        check_fields(line, command, found->second.fields);
         Json result{{"command", command}};
-        found->second(line, result);
+        found->second.run(line, result);
         return result;
     }
 
 private:
-    using Command = std::function<void(const Json&, Json&)>;
+    struct Command {
+        std::function<void(const Json&, Json&)> run;
+        std::vector<std::string> fields;
+    };
+
+    std::vector<std::string> command_names() const {
+        std::vector<std::string> names;
+        for (const auto& [name, command] : commands_) names.push_back(name);
+        return names;
+    }
+
+    // A file there is, or else a module's name, found as render and run find a panel's.
+    std::filesystem::path module_file(const std::string& text) const {
+        const std::filesystem::path path(text);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error) || path.has_parent_path()) return path;
+        const std::string name = path.extension() == module_extension ? path.stem().string() : text;
+        try {
+            return find_module_file(name, module_search_);
+        } catch (const std::invalid_argument& missing) {
+            throw InputError(missing.what());
+        }
+    }
 
     void load(const Json& line, Json& result) {
-        const GaugeModule& module = engine_.load(text_field(line, "module"));
+        const GaugeModule& module = engine_.load(module_file(text_field(line, "module")));
         result["module"] = module.name();
         result["gauges"] = json_array(module.gauges(), [](const ModuleGauge& gauge) { return gauge.header->name; });
     }
@@ -200,27 +242,30 @@ private:
         result["id"] = id;
     }
 
+    std::span<const std::filesystem::path> module_search_;
     Engine engine_;
     const std::map<std::string, Command> commands_{
-        {"load", [this](const Json& l, Json& r) { load(l, r); }},
-        {"place", [this](const Json& l, Json& r) { place(l, r); }},
-        {"tokens", [this](const Json& l, Json& r) { tokens(l, r); }},
-        {"update", [this](const Json& l, Json& r) { update(l, r); }},
-        {"mouse", [this](const Json& l, Json& r) { mouse(l, r); }},
-        {"failure", [this](const Json& l, Json& r) { failure(l, r); }},
-        {"report", [this](const Json& l, Json& r) { report(l, r); }},
-        {"kill", [this](const Json& l, Json& r) { kill(l, r); }},
+        {"load", {[this](const Json& l, Json& r) { load(l, r); }, {"module"}}},
+        {"place",
+         {[this](const Json& l, Json& r) { place(l, r); }, {"gauge", "id", "module", "position", "size", "parameters"}}},
+        {"tokens", {[this](const Json& l, Json& r) { tokens(l, r); }, {"set", "integer"}}},
+        {"update", {[this](const Json& l, Json& r) { update(l, r); }, {"count"}}},
+        {"mouse", {[this](const Json& l, Json& r) { mouse(l, r); }, {"id", "action", "at"}}},
+        {"failure", {[this](const Json& l, Json& r) { failure(l, r); }, {"key", "on"}}},
+        {"report", {[this](const Json& l, Json& r) { report(l, r); }, {"id"}}},
+        {"kill", {[this](const Json& l, Json& r) { kill(l, r); }, {"id"}}},
     };
 };
 
 }  // namespace
 
-ScriptOutcome run_eval_script(std::istream& input, const std::string& source) {
+ScriptOutcome run_eval_script(std::istream& input, const std::string& source,
+                              std::span<const std::filesystem::path> module_search) {
     ScriptOutcome outcome;
     std::string text;
     std::size_t number = 0;
     try {
-        Script script;
+        Script script(module_search);
         while (std::getline(input, text)) {
             ++number;
             if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
@@ -238,7 +283,7 @@ ScriptOutcome run_eval_script(std::istream& input, const std::string& source) {
         std::string message;
         outcome.exit_code = exit_code_of_current_exception(message);
         outcome.message = source + ":" + std::to_string(number) + ": " + message;
-        outcome.lines = {json_text(Json{{"line", number}, {"error", message}})};
+        outcome.lines.push_back(json_text(Json{{"line", number}, {"error", message}}));
     }
     return outcome;
 }

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "host/catalogue/nearest_names.h"
 #include "host/engine/module_error.h"
 #include "host/formats/format_error.h"
 
@@ -64,37 +62,8 @@ std::string placement_id(int window, int gauge) {
 std::vector<std::filesystem::path> module_directories(const PanelOptions& options) {
     std::vector<std::filesystem::path> directories = options.modules;
     directories.push_back(std::filesystem::absolute(options.panel).parent_path());
-    directories.push_back(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    directories.push_back(program_directory());
     return directories;
-}
-
-std::filesystem::path find_module_file(const std::string& name, std::span<const std::filesystem::path> directories) {
-    const std::string file_name = name + ".so";
-    std::string searched;
-    std::set<std::string> present;
-    for (const std::filesystem::path& directory : directories) {
-        const std::filesystem::path file = directory / file_name;
-        if (std::filesystem::is_regular_file(file)) return file;
-        // The simulator's panel loader finds modules on a file system that ignores case.
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-            const std::filesystem::path& other = entry.path();
-            if (other.extension() != ".so" || !entry.is_regular_file(error)) continue;
-            const std::string stem = other.stem().string();
-            if (same_ignoring_case(stem, name)) return other;
-            // "lib" names the system's shared libraries, such as the one the modules link.
-            if (!stem.starts_with("lib")) present.insert(stem);
-        }
-        searched += (searched.empty() ? "" : ", ") + directory.string();
-    }
-    std::string message = "no module file " + file_name + " in " + (searched.empty() ? "no directory" : searched);
-    if (!present.empty()) {
-        const std::vector<std::string> names(present.begin(), present.end());
-        std::string listed;
-        for (const std::string& module : names) listed += (listed.empty() ? "" : ", ") + module;
-        message += did_you_mean(name, names) + "; the modules there: " + listed;
-    }
-    throw std::invalid_argument(message);
 }
 
 PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, const formats::PanelWindow& window,

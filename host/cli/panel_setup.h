@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "host/cli/module_search.h"
 #include "host/engine/engine.h"
 #include "host/formats/panel_config.h"
 #include "host/formats/token_tracks.h"
@@ -46,11 +47,6 @@ void add_panel_options(CLI::App& verb, PanelOptions& options);
 // Where modules are looked for: the given directories, then the panel configuration's
 // own, then the running program's.
 std::vector<std::filesystem::path> module_directories(const PanelOptions& options);
-
-// The file of module `name`: `name`.so in the first of `directories` that has it, its
-// name's case aside. Throws std::invalid_argument listing the directories, the modules
-// there and the nearest when none has it.
-std::filesystem::path find_module_file(const std::string& name, std::span<const std::filesystem::path> directories);
 
 // Loads what the window's gauges need and places them in gaugeNN order. A gauge without
 // a width and height takes its background's size, one without the other keeps the

@@ -95,7 +95,10 @@ std::vector<Json> run(const std::vector<std::string>& lines) {
     std::vector<std::string> printed;
     if (other_program() != nullptr) {
         printed = run_elsewhere(other_program(), script);
-        EXPECT_EQ(printed.size(), lines.size()) << "a line failed: " << (printed.empty() ? "" : printed.back());
+        // A failing line's results end in its error result, after those of the lines before it.
+        EXPECT_EQ(printed.size(), lines.size());
+        EXPECT_FALSE(!printed.empty() && Json::parse(printed.back()).contains("error")) << "a line failed: "
+                                                                                         << printed.back();
     } else {
         std::istringstream in(script);
         const panelhost::cli::ScriptOutcome outcome = panelhost::cli::run_eval_script(in, "module.jsonl");

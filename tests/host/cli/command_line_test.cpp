@@ -36,7 +36,8 @@ struct BadInput {
     std::vector<std::pair<std::string, std::string>> files{};  // written into {in} first: name, text
     std::string input{};                                       // standard input
     std::vector<std::string> message_parts{};                  // in the message, in this order
-    int result_line = 0;  // eval: the line of the one result it prints, the error; 0: it prints nothing
+    int result_line = 0;  // eval: the line of its last result, the error, after those of the lines before it;
+                          // 0: it prints nothing
 };
 
 std::string bad_input_name(const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; }
@@ -68,11 +69,17 @@ TEST_P(BadInputs, ExitTwoWithOneMessageNamingFileAndLineAndWriteNothing) {
     EXPECT_EQ(line_count(run.err), 1u) << run.err;
     EXPECT_TRUE(holds_in_order(run.err, parts));
     if (bad.result_line > 0) {
-        // Only the error result: none of the lines before it.
-        ASSERT_EQ(line_count(run.out), 1u) << run.out;
-        const auto result = nlohmann::json::parse(run.out);
-        EXPECT_TRUE(result.contains("error")) << run.out;
-        EXPECT_EQ(result["line"], bad.result_line);
+        // Every line before it had its result; each case's lines are all written out.
+        std::istringstream printed(run.out);
+        std::vector<nlohmann::json> results;
+        for (std::string line; std::getline(printed, line);) results.push_back(nlohmann::json::parse(line));
+        ASSERT_EQ(results.size(), static_cast<std::size_t>(bad.result_line)) << run.out;
+        for (std::size_t i = 0; i + 1 < results.size(); ++i) {
+            EXPECT_FALSE(results[i].contains("error")) << run.out;
+            EXPECT_EQ(results[i]["line"], i + 1) << run.out;
+        }
+        EXPECT_TRUE(results.back().contains("error")) << run.out;
+        EXPECT_EQ(results.back()["line"], bad.result_line);
     } else {
         EXPECT_EQ(run.out, "");
     }
@@ -134,6 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
                  .arguments = {"eval"},
                  .input = load_line(VELMORA) + "{\"command\": \"fly\"}\n",
                  .message_parts = {"<stdin>:2: unknown command \"fly\""},
+                 .result_line = 2},
+        BadInput{.name = "eval_of_a_misspelt_field",
+                 .arguments = {"eval"},
+                 .input = load_line(VELMORA) + R"({"command": "update", "cout": 18})" "\n",
+                 .message_parts = {"<stdin>:2: unknown field \"cout\" of update (did you mean 'count'?)"},
                  .result_line = 2},
         BadInput{.name = "eval_placing_an_unknown_gauge",
                  .arguments = {"eval"},

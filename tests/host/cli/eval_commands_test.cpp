@@ -1,6 +1,8 @@
 // Each eval command on the host's test gauges, read back from its result lines.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,15 +16,26 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::vector<Json> run(const std::vector<std::string>& lines) {
+const std::filesystem::path MODULE_FOLDER = std::filesystem::path(TEST_GAUGES_MODULE).parent_path();
+
+ScriptOutcome outcome_of(const std::vector<std::string>& lines) {
     std::string script = R"({"command": "load", "module": ")" + std::string(TEST_GAUGES_MODULE) + "\"}\n";
     for (const std::string& line : lines) script += line + "\n";
     std::istringstream in(script);
-    const ScriptOutcome outcome = run_eval_script(in, "commands.jsonl");
-    EXPECT_EQ(outcome.exit_code, 0) << outcome.message;
+    const std::filesystem::path search[] = {MODULE_FOLDER};
+    return run_eval_script(in, "commands.jsonl", search);
+}
+
+std::vector<Json> results_of(const ScriptOutcome& outcome) {
     std::vector<Json> results;
     for (const std::string& line : outcome.lines) results.push_back(Json::parse(line));
     return results;
+}
+
+std::vector<Json> run(const std::vector<std::string>& lines) {
+    const ScriptOutcome outcome = outcome_of(lines);
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.message;
+    return results_of(outcome);
 }
 
 // The slider's y callback doubles its token: 1e308 doubled is past the doubles.
@@ -99,6 +112,72 @@ TEST(EvalCommands, TheReportListsTheSoundsStarted) {
     ASSERT_EQ(results.size(), 5u);
     EXPECT_EQ(results[4]["sounds"], Json::parse(R"([{"time_s": 0.05555555555555555, "resource": 60}])"));
 }
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+const std::string MODULE_NAME = std::filesystem::path(TEST_GAUGES_MODULE).stem().string();
+
+struct NamedLoad {
+    const char* name;
+    std::string module;
+};
+void PrintTo(const NamedLoad& load, std::ostream* out) { *out << load.name; }
+
+class LoadByName : public ::testing::TestWithParam<NamedLoad> {};
+
+TEST_P(LoadByName, FindsTheModuleInTheSearchFolders) {
+    const auto results = run({Json{{"command", "load"}, {"module", GetParam().module}}.dump()});
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1]["module"], MODULE_NAME) << "the module already loaded from its file";
+    EXPECT_EQ(results[1]["gauges"], results[0]["gauges"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LoadByName,
+                         ::testing::Values(NamedLoad{"its_name", MODULE_NAME},
+                                           NamedLoad{"its_name_in_capitals", upper(MODULE_NAME)},
+                                           NamedLoad{"its_file_name", MODULE_NAME + ".so"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FailingLine {
+    const char* name;
+    std::string line;     // run after the load and an update, as line 3
+    std::string message;  // how the error starts
+};
+void PrintTo(const FailingLine& failing, std::ostream* out) { *out << failing.name; }
+
+class FailingLines : public ::testing::TestWithParam<FailingLine> {};
+
+TEST_P(FailingLines, RefuseTheLineAfterTheResultsOfTheLinesBeforeIt) {
+    const ScriptOutcome outcome =
+        outcome_of({R"({"command": "update"})", GetParam().line, R"({"command": "update"})"});
+    EXPECT_EQ(outcome.exit_code, 2);
+    EXPECT_TRUE(outcome.message.starts_with("commands.jsonl:3: " + GetParam().message)) << outcome.message;
+    const auto results = results_of(outcome);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0]["command"], "load");
+    EXPECT_EQ(results[1]["time_s"], 1.0 / 18);
+    EXPECT_EQ(results[2]["line"], 3);
+    EXPECT_EQ("commands.jsonl:3: " + results[2].value("error", ""), outcome.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FailingLines,
+    ::testing::Values(
+        FailingLine{"a_misspelt_field", R"({"command": "update", "cout": 18})",
+                    R"(unknown field "cout" of update (did you mean 'count'?); its fields: count)"},
+        FailingLine{"a_field_of_another_command", R"({"command": "report", "action": "press"})",
+                    R"(unknown field "action" of report; its fields: id)"},
+        FailingLine{"a_misspelt_field_beside_good_ones",
+                    R"({"command": "failure", "key": 3, "on": true, "of": false})",
+                    R"(unknown field "of" of failure (did you mean 'on'?); its fields: key, on)"},
+        FailingLine{"a_misspelt_command", R"({"command": "updte"})",
+                    R"(unknown command "updte" (did you mean 'update'?))"},
+        FailingLine{"a_module_by_a_name_nowhere", R"({"command": "load", "module": "no_such_gauges"})",
+                    "no module file no_such_gauges.so in " + MODULE_FOLDER.string()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace panelhost::cli
