@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 
+#include "host/cli/catalogue_json.h"
 #include "host/cli/report_json.h"
 #include "host/cli/scenario_actions.h"
 #include "host/engine/element_tree.h"
@@ -139,8 +140,9 @@ Json LivePanel::description_json() const {
     if (scenario_) scenario = {{"file", scenario_file_}, {"duration_s", scenario_->scenario.duration_s}};
     Json token_list = Json::array();
     for (const auto& [token, gauges] : tokens) {
-        token_list.push_back(
-            {{"token", token}, {"integer", engine_.tokens().is_integer(token)}, {"read_by", gauges}});
+        Json entry = this->token(token);
+        entry["read_by"] = gauges;
+        token_list.push_back(std::move(entry));
     }
     return {{"update_rate_hz", UPDATE_RATE_HZ},
             {"audio_rate_hz", audio_rate_hz()},
@@ -245,6 +247,13 @@ Json LivePanel::hover(int window_number, int x, int y) const {
         return json;
     }
     return {{"placement", nullptr}, {"gauge", nullptr}, {"cursor", -1}, {"help_id", 0}, {"area", nullptr}};
+}
+
+Json LivePanel::token(SINT32 token) const {
+    return {{"token", token},
+            {"name", cli::token_name_json(token)},
+            {"unit", cli::token_unit_json(token)},
+            {"integer", engine_.tokens().is_integer(token)}};
 }
 
 void LivePanel::set_token(SINT32 token, double value, bool integer) {

@@ -68,6 +68,9 @@ public:
     Json mouse(int window, MouseAction action, int x, int y);
     // The cursor and help id of the gauge under the point.
     Json hover(int window, int x, int y) const;
+    // The token's number, its catalogue name and unit (null when it knows none) and
+    // whether the store keeps it as a 32-bit integer.
+    Json token(SINT32 token) const;
     void set_token(SINT32 token, double value, bool integer);
     void set_failure(SINT32 key, bool on);
     // Throws LiveRequestError without a scenario.

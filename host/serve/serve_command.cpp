@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -19,10 +20,12 @@
 #include <pthread.h>
 #include <sys/socket.h>
 
+#include "host/cli/catalogue_json.h"
 #include "host/cli/panel_setup.h"
 #include "host/cli/verb_errors.h"
 #include "host/cli/verbs.h"
 #include "host/formats/text_input.h"
+#include "host/formats/token_tracks.h"
 #include "host/serve/event_hub.h"
 #include "host/serve/live_panel.h"
 
@@ -88,6 +91,22 @@ SINT32 int_field(const Json& body, const std::string& name) {
         throw LiveRequestError("'" + name + "': expected a 32-bit integer, got " + value.dump());
     }
     return value.get<SINT32>();
+}
+
+// A token by its number, or by a text as a token file gives one: its number,
+// "<number>:int" or its catalogue name, which brings the token's own form.
+formats::TokenName token_of(const Json& value, const std::string& what) {
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        const std::optional<formats::TokenName> name = formats::parse_token_name(text);
+        if (!name) throw LiveRequestError("'" + what + "': " + formats::token_name_error(text));
+        return *name;
+    }
+    if (!value.is_number_integer() || value < 1 || value > INT32_MAX) {
+        throw LiveRequestError("'" + what + "': expected a 32-bit integer from 1 or a token name, got " +
+                               value.dump());
+    }
+    return {value.get<SINT32>(), formats::TokenKind::number};
 }
 
 bool bool_field(const Json& body, const std::string& name) {
@@ -224,18 +243,26 @@ private:
                 return locked([&] { return panel_.mouse(window, action, x, y); });
             });
         });
+        server_.Get("/api/token", [this](const httplib::Request& request, httplib::Response& response) {
+            handle(response, [&] {
+                if (!request.has_param("token")) throw LiveRequestError("missing parameter 'token'");
+                const formats::TokenName token = token_of(Json(request.get_param_value("token")), "token");
+                return locked([&] { return panel_.token(token.token); });
+            });
+        });
         server_.Post("/api/token", [this](const httplib::Request& request, httplib::Response& response) {
             handle(response, [&] {
                 const Json body = request_object(request);
-                const SINT32 token = int_field(body, "token");
+                const formats::TokenName token = token_of(field(body, "token"), "token");
                 const Json& value = field(body, "value");
                 if (!value.is_number()) throw LiveRequestError("'value': expected a number, got " + value.dump());
-                const bool integer = body.contains("integer") && bool_field(body, "integer");
+                const bool integer = token.kind == formats::TokenKind::integer ||
+                                     (body.contains("integer") && bool_field(body, "integer"));
                 locked([&] {
-                    panel_.set_token(token, value.get<double>(), integer);
+                    panel_.set_token(token.token, value.get<double>(), integer);
                     return Json();
                 });
-                return Json{{"token", token}, {"value", value}};
+                return Json{{"token", token.token}, {"name", token_name_json(token.token)}, {"value", value}};
             });
         });
         server_.Post("/api/failure", [this](const httplib::Request& request, httplib::Response& response) {

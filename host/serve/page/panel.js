@@ -14,7 +14,7 @@ window.panelhost = seen;
 const $ = (id) => document.getElementById(id);
 let panel = null;
 const windows = new Map();  // number -> {img, canvas, placements}
-const tokenRows = new Map();  // token -> {number, slider, max}
+const tokenRows = new Map();  // token number -> {number, slider, max}
 const failureBoxes = new Map();  // key -> checkbox
 // Boxes the user has just switched: kept as switched until the host's state agrees, so
 // that a state sent before the switch arrived does not flip them back.
@@ -178,12 +178,14 @@ function drawOutlines() {
 
 // --- tokens and failures ---
 
-function addTokenRow(token, integer, readBy = []) {
+// `token` as /api/panel and /api/token give it: number, catalogue name and unit, form.
+function addTokenRow({ token, name: tokenName, unit, integer }, readBy = []) {
   if (tokenRows.has(token)) return;
   const row = document.createElement("tr");
   row.dataset.token = token;
   const name = document.createElement("td");
-  name.textContent = integer ? `${token} (int)` : token;
+  name.className = "token-name";
+  name.textContent = [token, tokenName, unit && `(${unit})`, integer && "int"].filter(Boolean).join(" ");
   name.title = readBy.length ? `read by ${readBy.join(", ")}` : "read by no element";
   const number = document.createElement("input");
   number.type = "number";
@@ -357,7 +359,7 @@ async function start() {
     return;
   }
   buildWindows();
-  for (const token of panel.tokens) addTokenRow(token.token, token.integer, token.read_by);
+  for (const token of panel.tokens) addTokenRow(token, token.read_by);
   for (const key of panel.failure_keys) addFailure(key);
   if (panel.scenario) {
     $("scenario").hidden = false;
@@ -371,9 +373,17 @@ async function start() {
     unlockSound();
     $("sound-state").textContent = "on";
   });
-  $("add-token").addEventListener("submit", (event) => {
+  $("add-token").addEventListener("submit", async (event) => {
     event.preventDefault();
-    addTokenRow(Number($("new-token").value), $("new-token-integer").checked);
+    const text = $("new-token").value.trim();
+    let token;
+    try {
+      token = await request("GET", `/api/token?token=${encodeURIComponent(text)}`);
+    } catch (error) {
+      return;
+    }
+    if ($("new-token-integer").checked) token.integer = true;
+    addTokenRow(token);
   });
   $("add-failure").addEventListener("submit", (event) => {
     event.preventDefault();

@@ -167,6 +167,40 @@ test("setting token 61 in the page moves the airspeed needle", async () => {
     needle((await getJson(server.url + "api/state")).body, "window00.gauge02", 61).values[0] === 40);
 });
 
+test("tokens go by name: the page names them and adds one by its name; a set by name moves the needle", async () => {
+  const airspeed = panel.tokens.find((token) => token.token === 61);
+  assert.equal(airspeed.name, "indicated_airspeed");
+  assert.equal(airspeed.unit, "knots");
+  const nameOf = (token) => page.locator(`#tokens tr[data-token="${token}"] .token-name`).textContent();
+  assert.equal(await nameOf(61), "61 indicated_airspeed (knots)");
+
+  // Engine 2's manifold pressure, which no gauge of this panel reads.
+  await page.locator("#new-token").fill("manifold_pressure_engine2");
+  await page.getByRole("button", { name: "Add", exact: true }).first().click();
+  const box = page.getByLabel("token 430", { exact: true });
+  await box.waitFor();
+  assert.match(await nameOf(430), /^430 manifold_pressure_engine2 \(/);
+  const reply = page.waitForResponse((r) => r.url().endsWith("/api/token") && r.request().method() === "POST");
+  await box.fill("2116");
+  await box.press("Enter");
+  await box.blur();
+  assert.deepEqual(await (await reply).json(), { token: 430, name: "manifold_pressure_engine2", value: 2116 });
+
+  await page.locator("#new-token").fill("manifold_presure");
+  await page.getByRole("button", { name: "Add", exact: true }).first().click();
+  await until("the misspelt name refused", async () =>
+    /did you mean 'manifold_pressure'/.test(await page.locator("#error").textContent()));
+
+  const set = await fetch(server.url + "api/token", {
+    method: "POST",
+    headers: { "Content-Type": "application/json" },
+    body: JSON.stringify({ token: "indicated_airspeed", value: 95 }),
+  });
+  assert.deepEqual(await set.json(), { token: 61, name: "indicated_airspeed", value: 95 });
+  await until("the needle at 95 kt", async () =>
+    needle((await getJson(server.url + "api/state")).body, "window00.gauge02", 61).values[0] === 95);
+});
+
 test("a click on the radio altimeter switch drops its needle to rest, another brings it back", async () => {
   const heightNeedle = async () => needle((await getJson(server.url + "api/state")).body, "window00.gauge00", 614);
   const atRest = await heightNeedle();
@@ -309,6 +343,10 @@ test("bad requests get clear errors and the server stays up", async () => {
     ["POST", "api/mouse", '{"window": 0, "action": "press", "x": 99999999, "y": 1}', 400, /beyond/],
     ["POST", "api/token", '{"token": 61, "value": "fast"}', 400, /'value': expected a number/],
     ["POST", "api/token", '{"token": 4294967296, "value": 1}', 400, /'token': expected a 32-bit integer/],
+    ["POST", "api/token", '{"token": "indicated_airspede", "value": 1}', 400, /did you mean 'indicated_airspeed'/],
+    ["POST", "api/token", '{"token": 0, "value": 1}', 400, /'token': expected a 32-bit integer from 1/],
+    ["GET", "api/token", null, 400, /missing parameter 'token'/],
+    ["GET", "api/token?token=radio_hieght", null, 400, /did you mean 'radio_height'/],
     ["POST", "api/failure", '{"key": 2, "on": "yes"}', 400, /'on': expected true or false/],
     ["POST", "api/scenario", '{"action": "rewind"}', 400, /"play", "pause" or "restart"/],
     ["GET", "api/hover?window=0&x=3", null, 400, /missing parameter 'y'/],
