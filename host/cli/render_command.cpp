@@ -91,7 +91,7 @@ VerbRun add_render_verb(CLI::App& app) {
         "{\"indicated_airspeed\": 100, \"282:int\": 1}. A module is looked for "
         "in each --modules DIR, the configuration's directory and "
         "panelhost's own. The PNG is written under a temporary name and renamed when complete (docs/rendering.md).",
-        "panelhost render examples/demo/velmora.cfg --tokens airspeed.json -o velmora.png");
+        "panelhost render examples/full_panel.cfg --tokens examples/full_panel_cruise.json -o panel.png");
     auto options = std::make_shared<RenderOptions>();
     add_panel_options(*verb, *options);
     verb->add_option("--tokens", options->tokens, "Token values: a track CSV file or a .json token object")

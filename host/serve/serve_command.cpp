@@ -421,7 +421,7 @@ VerbRun add_serve_verb(CLI::App& app) {
         "sent and hear the sound. With --scenario its event mappings act on every key event, and the page plays and "
         "pauses it. Serves on 127.0.0.1 only unless --listen gives another address; stops at Ctrl-C or SIGTERM "
         "(docs/panelhost.md).",
-        "panelhost serve examples/demo/instrument_panel.cfg --port 8018");
+        "panelhost serve examples/full_panel.cfg --port 8018");
     auto options = std::make_shared<ServeOptions>();
     add_panel_options(*verb, *options);
     verb->add_option("--scenario", options->scenario, "A scenario to play and pause, and whose event mappings act")
