@@ -39,6 +39,7 @@ struct TextCase {
     const char* text;  // null: no text at all
     FiveGaugeTokens expected;
 };
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.label; }
 
 const TextCase TEXT_CASES[] = {
     {"no_text", nullptr, ENGINE_1},

@@ -22,10 +22,10 @@ const Altitude altitudes[] = {
     {"sea_level_all_straight_up", 0.0, 0.0, 0.0, 0.0},
     {"500_hundreds_straight_down", 500.0, 180.0, 18.0, 1.8},
     {"1000_hundreds_straight_up_again", 1000.0, 0.0, 36.0, 3.6},
-    {"3250", 3250.0, 90.0, 117.0, 11.7},
+    {"3250_hundreds_a_quarter_round", 3250.0, 90.0, 117.0, 11.7},
     {"5000_thousands_straight_down", 5000.0, 0.0, 180.0, 18.0},
     {"10000_thousands_straight_up_again", 10000.0, 0.0, 0.0, 36.0},
-    {"12700", 12700.0, 252.0, 97.2, 45.72},
+    {"12700_every_pointer_between_marks", 12700.0, 252.0, 97.2, 45.72},
     {"50000_ten_thousands_straight_down", 50000.0, 0.0, 0.0, 180.0},
     {"below_sea_level_turns_back", -200.0, 288.0, 352.8, 359.28},
 };

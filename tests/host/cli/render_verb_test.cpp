@@ -12,10 +12,12 @@ namespace {
 namespace fs = std::filesystem;
 
 struct TokenFile {
+    const char* label;
     const char* name;
     const char* text;
     int x, y;  // a pixel of the needle's white pointer at that value
 };
+void PrintTo(const TokenFile& file, std::ostream* out) { *out << file.label; }
 
 class RenderVerb : public ProgramTest, public ::testing::WithParamInterface<TokenFile> {};
 
@@ -36,8 +38,10 @@ TEST_P(RenderVerb, WritesTheWindowAtTheTokensValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tokens, RenderVerb,
-                         ::testing::Values(TokenFile{"tokens.json", "{\"900\": 90}", 29, 20},
-                                           TokenFile{"tokens.csv", "time_s,900\n0,180\n10,0\n", 20, 29}));
+                         ::testing::Values(TokenFile{"a_token_object", "tokens.json", "{\"900\": 90}", 29, 20},
+                                           TokenFile{"a_track_file", "tokens.csv", "time_s,900\n0,180\n10,0\n", 20,
+                                                     29}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 using RenderOutput = ProgramTest;
 

@@ -188,6 +188,7 @@ struct RunLength {
     const char* frame_rate;
     std::size_t frames;  // floor(duration_s x frame rate)
 };
+void PrintTo(const RunLength& c, std::ostream* out) { *out << c.label; }
 
 class RunFrames : public ProgramTest, public ::testing::WithParamInterface<RunLength> {};
 
@@ -231,6 +232,7 @@ struct KeptOutput {
     std::vector<std::string> files;
     const char* message;
 };
+void PrintTo(const KeptOutput& c, std::ostream* out) { *out << c.label; }
 
 class RunKeepsOutput : public ProgramTest, public ::testing::WithParamInterface<KeptOutput> {};
 

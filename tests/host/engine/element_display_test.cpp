@@ -66,6 +66,7 @@ struct SpriteCase {
     FLOAT64 rotation_deg;  // value x scale
     FLOAT64 drawn_deg;     // clockwise
 };
+void PrintTo(const SpriteCase& c, std::ostream* out) { *out << c.label; }
 
 class SpriteAngle : public ::testing::TestWithParam<SpriteCase> {};
 

@@ -137,6 +137,7 @@ struct NeedleBitmapCase {
     const char* row;
     NeedleBitmap bitmap;
 };
+void PrintTo(const NeedleBitmapCase& c, std::ostream* out) { *out << c.label; }
 
 class NeedleBitmaps : public EngineTest, public ::testing::WithParamInterface<NeedleBitmapCase> {};
 

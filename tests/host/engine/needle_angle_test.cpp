@@ -149,6 +149,7 @@ struct BitmapTurnCase {
     FLOAT64 angle_deg;
     FLOAT64 turn_deg;  // clockwise, of the bitmap as drawn
 };
+void PrintTo(const BitmapTurnCase& c, std::ostream* out) { *out << c.label; }
 
 class NeedleBitmapTurn : public ::testing::TestWithParam<BitmapTurnCase> {};
 

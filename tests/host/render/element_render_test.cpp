@@ -11,6 +11,7 @@ struct Case {
     double value;
     std::uint32_t expected;
 };
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 std::string case_name(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
 
@@ -74,6 +75,7 @@ struct TurnCase {
     double rotation_deg;  // the token's value; the rotation scale is 1.0
     int dx, dy;           // the pointer's direction on the screen
 };
+void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.name; }
 
 class SpriteTurns : public RenderTest, public ::testing::WithParamInterface<TurnCase> {};
 

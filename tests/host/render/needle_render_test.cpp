@@ -16,6 +16,7 @@ struct Direction {
     double value;  // its angle, clockwise from straight up
     int dx, dy;    // one pixel step along the needle from the pivot
 };
+void PrintTo(const Direction& c, std::ostream* out) { *out << c.name; }
 
 class NeedleRender : public RenderTest, public ::testing::WithParamInterface<Direction> {};
 

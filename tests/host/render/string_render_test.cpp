@@ -9,10 +9,12 @@ namespace panelhost::render {
 namespace {
 
 struct FontCase {
+    const char* label;
     const char* name;
     SINT32 weight;
     const char* file;
 };
+void PrintTo(const FontCase& c, std::ostream* out) { *out << c.label; }
 
 class FontFiles : public RenderTest, public ::testing::WithParamInterface<FontCase> {};
 
@@ -21,18 +23,22 @@ TEST_P(FontFiles, NameResolvesThroughTheHostsOwnConfiguration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FontFiles,
-                         ::testing::Values(FontCase{"Arial", 400, "LiberationSans-Regular.ttf"},
-                                           FontCase{"Arial", 700, "LiberationSans-Bold.ttf"},
-                                           FontCase{"Courier New", 400, "LiberationMono-Regular.ttf"},
-                                           FontCase{"Quartz", 400, "DSEG7Classic-Regular.ttf"},
-                                           FontCase{"No Such Face", 400, "LiberationSans-Regular.ttf"}));
+                         ::testing::Values(FontCase{"arial", "Arial", 400, "LiberationSans-Regular.ttf"},
+                                           FontCase{"arial_bold", "Arial", 700, "LiberationSans-Bold.ttf"},
+                                           FontCase{"courier_new", "Courier New", 400, "LiberationMono-Regular.ttf"},
+                                           FontCase{"quartz", "Quartz", 400, "DSEG7Classic-Regular.ttf"},
+                                           FontCase{"an_unknown_face_falls_back_to_sans", "No Such Face", 400,
+                                                    "LiberationSans-Regular.ttf"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct FitCase {
+    const char* label;
     const char* font;
     const char* text;
     PIXPOINT box;
     UINT32 chars;
 };
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.label; }
 
 class TextFitting : public RenderTest, public ::testing::WithParamInterface<FitCase> {};
 
@@ -67,9 +73,13 @@ TEST_P(TextFitting, TextFitsItsBoxAndFillsOneSide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, TextFitting,
-    ::testing::Values(FitCase{"Courier New", "085", {81, 40}, 3}, FitCase{"Courier New", "085", {30, 40}, 3},
-                      FitCase{"Arial", "N700MS", {150, 25}, 6}, FitCase{"Arial", "WWWWWW", {60, 25}, 6},
-                      FitCase{"Quartz", "12:45", {80, 20}, 5}, FitCase{"Courier New", "12345", {60, 30}, 3}));
+    ::testing::Values(FitCase{"wide_box_fills_the_height", "Courier New", "085", {81, 40}, 3},
+                      FitCase{"narrow_box_fills_the_width", "Courier New", "085", {30, 40}, 3},
+                      FitCase{"proportional_face_in_a_wide_box", "Arial", "N700MS", {150, 25}, 6},
+                      FitCase{"wide_letters_in_a_narrow_box", "Arial", "WWWWWW", {60, 25}, 6},
+                      FitCase{"seven_segment_digits", "Quartz", "12:45", {80, 20}, 5},
+                      FitCase{"more_text_than_its_characters", "Courier New", "12345", {60, 30}, 3}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 using ReadoutRender = RenderTest;
 

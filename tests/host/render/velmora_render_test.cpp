@@ -23,6 +23,8 @@ struct Row {
     PIXPOINT point;          // the speed table's row for that airspeed
     double elsewhere_knots;  // an airspeed whose needle lies well away from both sides
 };
+std::string row_name(const Row& row) { return "at_" + std::to_string(static_cast<int>(row.knots)) + "_knots"; }
+void PrintTo(const Row& row, std::ostream* out) { *out << row_name(row); }
 
 bool is_pointer_white(std::uint32_t rgb) {
     return ((rgb >> 16) & 0xFF) >= 0xC0 && ((rgb >> 8) & 0xFF) >= 0xC0 && (rgb & 0xFF) >= 0xC0;
@@ -82,7 +84,8 @@ TEST_P(VelmoraNeedle, PointerLiesTowardsTheTablePointAndNotOpposite) {
 
 INSTANTIATE_TEST_SUITE_P(SpeedTable, VelmoraNeedle,
                          ::testing::Values(Row{60.0, {247, 80}, 140.0}, Row{100.0, {271, 174}, 0.0},
-                                           Row{160.0, {132, 274}, 100.0}, Row{200.0, {27, 149}, 0.0}));
+                                           Row{160.0, {132, 274}, 100.0}, Row{200.0, {27, 149}, 0.0}),
+                         [](const auto& info) { return row_name(info.param); });
 
 }  // namespace
 }  // namespace panelhost::render
