@@ -1,5 +1,6 @@
 // `panelhost eval [--script FILE] [--modules DIR]...`: runs a line-oriented JSON script
 // on the engine.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>

@@ -99,7 +99,7 @@ void check_fields(const Json& line, const std::string& command, std::span<const 
         std::string listed;
         for (const std::string& field : fields) listed += (listed.empty() ? "" : ", ") + field;
         throw InputError("unknown field " + panelhost::quoted(key) + " of " + command + did_you_mean(key, fields) +
-                         "; its fields: " + (listed.empty() ? "none but \"command\"" : listed));
+                         "; its fields: " + listed);
     }
 }
 
