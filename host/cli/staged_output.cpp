@@ -65,7 +65,7 @@ void StagedOutput::check_replaceable() const {
     if (!fs::is_directory(status)) throw InputError(final_.string() + ": exists and is not a directory; not replaced");
     if (!holds_only_run_output(final_)) {
         throw InputError(final_.string() +
-                         ": holds more than an earlier run's output (frames/, audio.wav, events.jsonl, index.html, windowNN films and contact sheets); not replaced");
+                         ": holds more than an earlier run's output (frames/, frames.csv, audio.wav, events.jsonl, index.html, windowNN films and contact sheets); not replaced");
     }
 }
 
