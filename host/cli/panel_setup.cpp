@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ranges>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "host/catalogue/nearest_names.h"
 #include "host/engine/module_error.h"
 #include "host/formats/format_error.h"
+#include "host/render/drawing_changes.h"
 
 namespace panelhost::cli {
 
@@ -43,6 +45,16 @@ PIXPOINT placed_size(const formats::GaugePlacement& gauge, PIXPOINT background) 
                                     std::to_string(formats::max_extent_px) + " a side");
     }
     return {static_cast<int>(width_px), static_cast<int>(height_px)};
+}
+
+// Enough for a needle limited to 6 degrees an update to sweep the whole dial, with room.
+constexpr int MAX_SETTLE_UPDATES = 360;
+
+std::vector<std::vector<ElementDisplay>> displays_of(const Engine& engine) {
+    std::vector<std::vector<ElementDisplay>> displays;
+    for (const auto& placement : engine.placements())
+        displays.emplace_back(placement->elements().begin(), placement->elements().end());
+    return displays;
 }
 
 }  // namespace
@@ -145,6 +157,19 @@ void set_tokens(TokenStore& tokens, std::span<const formats::TokenValue> values)
     for (const formats::TokenValue& value : values) {
         if (value.kind == formats::TokenKind::integer) tokens.declare_integer(value.token);
         tokens.set(value.token, value.value);
+    }
+}
+
+void settle(Engine& engine) {
+    engine.update();
+    for (int update = 1; update < MAX_SETTLE_UPDATES; ++update) {
+        const auto before = displays_of(engine);
+        engine.update();
+        const auto placements = engine.placements();
+        const bool settled = std::ranges::all_of(
+            std::views::iota(std::size_t{0}, placements.size()),
+            [&](std::size_t i) { return render::same_drawings(before[i], placements[i]->elements()); });
+        if (settled) return;
     }
 }
 

@@ -63,6 +63,10 @@ PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, co
 render::PanelRenderer window_renderer(const Engine& engine, const PlacedWindow& window, render::BitmapSurfaces& bitmaps,
                                       render::FontLibrary& fonts);
 
+// Updates until an update changes nothing that is drawn (at most 360), so that needles
+// limited in their turn per update have arrived.
+void settle(Engine& engine);
+
 // Sets each token, declaring the integer ones so.
 void set_tokens(TokenStore& tokens, std::span<const formats::TokenValue> values);
 
