@@ -47,6 +47,9 @@ PIXPOINT placed_size(const formats::GaugePlacement& gauge, PIXPOINT background) 
     return {static_cast<int>(width_px), static_cast<int>(height_px)};
 }
 
+// Updates enough for every gauge callback and element to have read what it reads.
+constexpr int READING_UPDATES = 2;
+
 // Enough for a needle limited to 6 degrees an update to sweep the whole dial, with room.
 constexpr int MAX_SETTLE_UPDATES = 360;
 
@@ -74,10 +77,14 @@ std::string placement_id(int window, int gauge) {
 }
 
 std::vector<std::filesystem::path> module_directories(const PanelOptions& options) {
-    std::vector<std::filesystem::path> directories = options.modules;
-    directories.push_back(std::filesystem::absolute(options.panel).parent_path());
-    directories.push_back(std::filesystem::read_symlink("/proc/self/exe").parent_path());
-    return directories;
+    return module_directories(options.modules, std::filesystem::absolute(options.panel).parent_path());
+}
+
+std::vector<std::filesystem::path> module_directories(std::vector<std::filesystem::path> given,
+                                                      const std::filesystem::path& directory) {
+    given.push_back(directory);
+    given.push_back(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    return given;
 }
 
 std::filesystem::path find_module_file(const std::string& name, std::span<const std::filesystem::path> directories) {
@@ -158,6 +165,21 @@ void set_tokens(TokenStore& tokens, std::span<const formats::TokenValue> values)
         if (value.kind == formats::TokenKind::integer) tokens.declare_integer(value.token);
         tokens.set(value.token, value.value);
     }
+}
+
+GaugeReads gauge_reads(const std::function<std::string(Engine&)>& place) {
+    GaugeReads reads;
+    Engine engine;
+    engine.tokens().log_reads(&reads.tokens);
+    const Placement& placement = engine.placement(place(engine));
+    engine.update(READING_UPDATES);
+    for (const ElementDisplay& element : placement.elements())
+        reads.tokens.insert(element.tokens.begin(), element.tokens.end());
+    for (const MOUSERECT& record : placement.mouse_records()) reads.events.insert(record.event);
+    engine.tokens().log_reads(nullptr);
+    reads.tokens.erase(0);
+    reads.events.erase(0);
+    return reads;
 }
 
 void settle(Engine& engine) {
