@@ -8,11 +8,9 @@
 //   windowNN_contact_sheet.png  a dozen of its frames on one picture
 //   index.html                  a page that plays the films
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -307,9 +305,11 @@ VerbRun add_run_verb(CLI::App& app) {
         app, "run", "Run a scenario on a panel and write its frames, sound and events",
         "Places the configuration's gauges on every window and runs the scenario on the simulated clock at its "
         "updates_per_s: token tracks, mouse actions, failures and event mappings (docs/formats.md). Writes "
-        "DIR/frames/windowNN_FFFFFF.png for every window, frame i showing the panel at (i + 1) / F s; DIR/audio.wav, "
+        "DIR/frames/windowNN_FFFFFF.png for every window, frame i showing the panel at (i + 1) / F s, and "
+        "DIR/frames.csv, every frame file's time and, for a frame the same as the one before, the frame its file "
+        "is a link of; DIR/audio.wav, "
         "what the sound device played; DIR/events.jsonl, one JSON object a line for each key event, sound start, "
-        "mouse action and failure with its time; for every window a film with the sound, DIR/windowNN.webm (when "
+        "mouse action (with the help id of the area it acted on) and failure with its time; for every window a film with the sound, DIR/windowNN.webm (when "
         "ffmpeg is installed), and a contact sheet of twelve frames, DIR/windowNN_contact_sheet.png; and "
         "DIR/index.html, a page that plays the films (docs/rendering.md). Lists what it wrote on standard output. DIR is replaced only when the run is complete, and only when it is empty or an earlier run's output.",
         "panelhost run examples/demo/engine_panel.cfg examples/demo/engine_climb.json -o climb --frame-rate 2");
