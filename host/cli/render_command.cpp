@@ -2,6 +2,7 @@
 // [--scale N] [--show-mouse] [--window N] [--modules DIR] -o OUT.png`: one frame of one
 // panel window, with its gauges showing the given token values or a scenario's moment.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -47,26 +48,18 @@ const formats::PanelWindow& chosen_window(const formats::PanelConfig& config, st
     return *window;
 }
 
-void switch_on(Engine& engine, const std::vector<SINT32>& failures) {
-    for (const SINT32 key : failures) engine.set_failure(key, true);
-}
-
-// The panel as run draws it at the moment: every window placed, since a mouse action or
-// a key event on one may change what another shows, and the scenario played on its
-// clock up to the reading of that moment.
-PlacedWindow play_scenario(Engine& engine, const RenderOptions& options, const formats::PanelConfig& config,
-                           const formats::Scenario& scenario, int window_number) {
+// Every window placed, as run places them, since a mouse action or a key event on one
+// may change what another shows; returns window `number`.
+PlacedWindow place_every_window(Engine& engine, const RenderOptions& options, const formats::PanelConfig& config,
+                                int number, std::map<std::string, formats::PlacementRef>& gauges) {
     const std::vector<std::filesystem::path> search = module_directories(options);
-    std::map<std::string, formats::PlacementRef> gauges;
     std::optional<PlacedWindow> chosen;
     for (const formats::PanelWindow& window : config.windows) {
         PlacedWindow placed = place_window(engine, config, window, search);
         for (const WindowGauge& gauge : placed.gauges) gauges[gauge.id] = {placed.number, gauge.number};
-        if (placed.number == window_number) chosen = std::move(placed);
+        if (placed.number == number) chosen = std::move(placed);
     }
-    switch_on(engine, options.failures);
-    ScenarioPlayer player(engine, scenario, options.scenario, options.panel, gauges, [](const Json&) {});
-    player.play_to(player.reading_at(*options.at_s));
+    assert(chosen);  // the number is of one of the configuration's windows
     return std::move(*chosen);
 }
 
@@ -89,19 +82,23 @@ int render_panel(const RenderOptions& options) {
                                : formats::read_token_values(options.tokens, options.at_s.value_or(0.0));
     StagedOutput output(options.output, StagedOutput::Kind::file);
     Engine engine(EngineOptions{.update_rate_hz = scenario ? scenario->updates_per_s : formats::default_updates_per_s});
-    const PlacedWindow placed = [&] {
-        if (scenario) return play_scenario(engine, options, config, *scenario, window.number);
-        PlacedWindow alone = place_window(engine, config, window, module_directories(options));
-        set_tokens(engine.tokens(), tokens);
-        switch_on(engine, options.failures);
-        settle(engine);
-        return alone;
-    }();
+    std::map<std::string, formats::PlacementRef> gauges;
+    const PlacedWindow placed = scenario ? place_every_window(engine, options, config, window.number, gauges)
+                                         : place_window(engine, config, window, module_directories(options));
     const double largest_px = std::max(placed.size_px.x, placed.size_px.y) * options.scale;
     if (std::lround(largest_px) > formats::max_extent_px) {
         throw InputError("--scale " + formats::number_text(options.scale) + " would draw [Window" +
                          std::to_string(placed.number) + "] " + std::to_string(std::llround(largest_px)) +
                          " pixels across; at most " + std::to_string(formats::max_extent_px));
+    }
+    for (const SINT32 key : options.failures) engine.set_failure(key, true);
+    if (scenario) {
+        // The moment as run's frame of that time shows it, with no settling.
+        ScenarioPlayer player(engine, *scenario, options.scenario, options.panel, gauges, [](const Json&) {});
+        player.play_to(player.reading_at(*options.at_s));
+    } else {
+        set_tokens(engine.tokens(), tokens);
+        settle(engine);
     }
     render::FontLibrary fonts(render::fonts_config_beside_executable());
     render::BitmapSurfaces bitmaps;

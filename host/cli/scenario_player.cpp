@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "host/cli/panel_setup.h"
@@ -32,7 +33,7 @@ long ScenarioPlayer::reading_at(double time_s) const {
 
 void ScenarioPlayer::act(long reading) {
     // Actions of the first reading include those at time 0.
-    const double after_s = reading == 0 ? -INFINITY : reading_s(reading - 1);
+    const double after_s = reading == 0 ? -std::numeric_limits<double>::infinity() : reading_s(reading - 1);
     for (const formats::TimedAction& action : scenario_.actions_due(after_s, reading_s(reading))) {
         record_(apply_action(engine_, action));
     }
