@@ -1,5 +1,6 @@
 #include "host/render/inspection_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -23,8 +24,12 @@ struct ImageBox {
     int x, y, width, height;
 };
 
-ImageBox image_box(const PIXBOX& box, double scale) {
-    const auto at = [&](double panel_px) { return static_cast<int>(std::lround(panel_px * scale)); };
+// A module's box may reach far past the window; its edges are held just outside the
+// image, where they draw nothing, so that cairo's fixed-point coordinates never wrap.
+ImageBox image_box(const PIXBOX& box, double scale, int image_extent_px) {
+    const auto at = [&](double panel_px) {
+        return static_cast<int>(std::clamp(std::round(panel_px * scale), -1.0, image_extent_px + 1.0));
+    };
     const int x = at(box.x);
     const int y = at(box.y);
     return {x, y, at(static_cast<double>(box.x) + box.width) - x, at(static_cast<double>(box.y) + box.height) - y};
@@ -110,15 +115,16 @@ Surface inspection_image(cairo_surface_t* frame, double scale, std::span<const O
     cairo_set_line_width(cr, 1.0);
     cairo_set_font_face(cr, fonts.face("Arial", 400));
     cairo_set_font_size(cr, LABEL_SIZE_PX);
+    const int extent_px = std::max(width, height);
     std::map<std::pair<int, int>, int> corner_labels;
     for (const OverlayArea& area : areas) {
-        const ImageBox box = image_box(area.box, scale);
+        const ImageBox box = image_box(area.box, scale, extent_px);
         if (label_of(area).empty()) continue;
         draw_label(cr, area, box, corner_labels[{box.x, box.y}]++);
     }
     for (const bool parents : {false, true}) {
         for (const OverlayArea& area : areas) {
-            if (area.parent == parents) draw_outline(cr, area, image_box(area.box, scale));
+            if (area.parent == parents) draw_outline(cr, area, image_box(area.box, scale, extent_px));
         }
     }
     cairo_surface_flush(image.get());
