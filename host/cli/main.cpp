@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     add(add_render_verb);
     add(add_run_verb);
     add(add_serve_verb);
+    add(add_sheet_verb);
     add(add_tokens_verb);
 #endif
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "host/engine/module_error.h"
 #include "host/formats/format_error.h"
+#include "host/render/drawing_changes.h"
 
 namespace panelhost::cli {
 
@@ -43,6 +45,19 @@ PIXPOINT placed_size(const formats::GaugePlacement& gauge, PIXPOINT background) 
     return {static_cast<int>(width_px), static_cast<int>(height_px)};
 }
 
+// Updates enough for every gauge callback and element to have read what it reads.
+constexpr int READING_UPDATES = 2;
+
+// Enough for a needle limited to 6 degrees an update to sweep the whole dial, with room.
+constexpr int MAX_SETTLE_UPDATES = 360;
+
+std::vector<std::vector<ElementDisplay>> displays_of(const Engine& engine) {
+    std::vector<std::vector<ElementDisplay>> displays;
+    for (const auto& placement : engine.placements())
+        displays.emplace_back(placement->elements().begin(), placement->elements().end());
+    return displays;
+}
+
 }  // namespace
 
 PIXPOINT background_size(const GaugeModule& module, const ModuleGauge& gauge) {
@@ -60,10 +75,14 @@ std::string placement_id(int window, int gauge) {
 }
 
 std::vector<std::filesystem::path> module_directories(const PanelOptions& options) {
-    std::vector<std::filesystem::path> directories = options.modules;
-    directories.push_back(std::filesystem::absolute(options.panel).parent_path());
-    directories.push_back(program_directory());
-    return directories;
+    return module_directories(options.modules, std::filesystem::absolute(options.panel).parent_path());
+}
+
+std::vector<std::filesystem::path> module_directories(std::vector<std::filesystem::path> given,
+                                                      const std::filesystem::path& directory) {
+    given.push_back(directory);
+    given.push_back(program_directory());
+    return given;
 }
 
 PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, const formats::PanelWindow& window,
@@ -114,6 +133,34 @@ void set_tokens(TokenStore& tokens, std::span<const formats::TokenValue> values)
     for (const formats::TokenValue& value : values) {
         if (value.kind == formats::TokenKind::integer) tokens.declare_integer(value.token);
         tokens.set(value.token, value.value);
+    }
+}
+
+GaugeReads gauge_reads(const std::function<std::string(Engine&)>& place) {
+    GaugeReads reads;
+    Engine engine;
+    engine.tokens().log_reads(&reads.tokens);
+    const Placement& placement = engine.placement(place(engine));
+    engine.update(READING_UPDATES);
+    for (const ElementDisplay& element : placement.elements())
+        reads.tokens.insert(element.tokens.begin(), element.tokens.end());
+    for (const MOUSERECT& record : placement.mouse_records()) reads.events.insert(record.event);
+    engine.tokens().log_reads(nullptr);
+    reads.tokens.erase(0);
+    reads.events.erase(0);
+    return reads;
+}
+
+void settle(Engine& engine) {
+    engine.update();
+    for (int update = 1; update < MAX_SETTLE_UPDATES; ++update) {
+        const auto before = displays_of(engine);
+        engine.update();
+        const auto placements = engine.placements();
+        const bool settled = std::ranges::all_of(
+            std::views::iota(std::size_t{0}, placements.size()),
+            [&](std::size_t i) { return render::same_drawings(before[i], placements[i]->elements()); });
+        if (settled) return;
     }
 }
 

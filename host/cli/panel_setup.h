@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,6 +49,9 @@ void add_panel_options(CLI::App& verb, PanelOptions& options);
 // Where modules are looked for: the given directories, then the panel configuration's
 // own, then the running program's.
 std::vector<std::filesystem::path> module_directories(const PanelOptions& options);
+// The same with `directory` for the configuration's.
+std::vector<std::filesystem::path> module_directories(std::vector<std::filesystem::path> given,
+                                                      const std::filesystem::path& directory);
 
 // Loads what the window's gauges need and places them in gaugeNN order. A gauge without
 // a width and height takes its background's size, one without the other keeps the
@@ -58,6 +63,21 @@ PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, co
 // A renderer of the placed window, its gauges added in placing order.
 render::PanelRenderer window_renderer(const Engine& engine, const PlacedWindow& window, render::BitmapSurfaces& bitmaps,
                                       render::FontLibrary& fonts);
+
+// What one gauge reads and sends: the tokens its elements and its callbacks read, the
+// key events its mouse areas send.
+struct GaugeReads {
+    std::set<SINT32> tokens;
+    std::set<UINT32> events;
+};
+
+// Found on an engine of its own with the gauge alone on it, placed by `place`, which
+// returns its placement id, and updated until every callback and element has read.
+GaugeReads gauge_reads(const std::function<std::string(Engine&)>& place);
+
+// Updates until an update changes nothing that is drawn (at most 360), so that needles
+// limited in their turn per update have arrived.
+void settle(Engine& engine);
 
 // Sets each token, declaring the integer ones so.
 void set_tokens(TokenStore& tokens, std::span<const formats::TokenValue> values);

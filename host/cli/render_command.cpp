@@ -1,30 +1,40 @@
-// `panelhost render PANEL_CFG [--tokens FILE] [--window N] [--modules DIR] -o OUT.png`:
-// one frame of one panel window, with its gauges showing the given token values.
+// `panelhost render PANEL_CFG [--tokens FILE | --scenario FILE] [--at S] [--failure KEY]
+// [--scale N] [--show-mouse] [--window N] [--modules DIR] -o OUT.png`: one frame of one
+// panel window, with its gauges showing the given token values or a scenario's moment.
 #include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <vector>
 
+#include "host/cli/input_error.h"
 #include "host/cli/panel_setup.h"
+#include "host/cli/scenario_player.h"
 #include "host/cli/staged_output.h"
 #include "host/cli/verb_errors.h"
 #include "host/cli/verbs.h"
 #include "host/formats/format_error.h"
 #include "host/formats/text_input.h"
 #include "host/formats/token_values.h"
-#include "host/render/drawing_changes.h"
+#include "host/formats/scenario.h"
+#include "host/render/inspection_view.h"
+#include "host/render/png_encoder.h"
 
 namespace panelhost::cli {
 
 namespace {
 
-// Enough for a needle limited to 6 degrees an update to sweep the whole dial, with room.
-constexpr int MAX_SETTLE_UPDATES = 360;
-
 struct RenderOptions : PanelOptions {
     std::string tokens;
+    std::string scenario;
+    std::optional<double> at_s;
+    std::vector<SINT32> failures;
+    double scale = 1.0;
+    bool show_mouse = false;
     std::optional<int> window;
     std::string output;
 };
@@ -38,43 +48,72 @@ const formats::PanelWindow& chosen_window(const formats::PanelConfig& config, st
     return *window;
 }
 
-std::vector<std::vector<ElementDisplay>> displays_of(const Engine& engine) {
-    std::vector<std::vector<ElementDisplay>> displays;
-    for (const auto& placement : engine.placements())
-        displays.emplace_back(placement->elements().begin(), placement->elements().end());
-    return displays;
-}
-
-// Updates until an update changes nothing that is drawn, so that needles limited in
-// their turn per update have arrived.
-void settle(Engine& engine) {
-    engine.update();
-    for (int update = 1; update < MAX_SETTLE_UPDATES; ++update) {
-        const auto before = displays_of(engine);
-        engine.update();
-        const auto placements = engine.placements();
-        const bool settled = std::ranges::all_of(
-            std::views::iota(std::size_t{0}, placements.size()),
-            [&](std::size_t i) { return render::same_drawings(before[i], placements[i]->elements()); });
-        if (settled) return;
+// Every window placed, as run places them, since a mouse action or a key event on one
+// may change what another shows; returns window `number`.
+PlacedWindow place_every_window(Engine& engine, const RenderOptions& options, const formats::PanelConfig& config,
+                                int number, std::map<std::string, formats::PlacementRef>& gauges) {
+    const std::vector<std::filesystem::path> search = module_directories(options);
+    std::optional<PlacedWindow> chosen;
+    for (const formats::PanelWindow& window : config.windows) {
+        PlacedWindow placed = place_window(engine, config, window, search);
+        for (const WindowGauge& gauge : placed.gauges) gauges[gauge.id] = {placed.number, gauge.number};
+        if (placed.number == number) chosen = std::move(placed);
     }
+    assert(chosen);  // the number is of one of the configuration's windows
+    return std::move(*chosen);
 }
 
 int render_panel(const RenderOptions& options) {
     const formats::PanelConfig config = formats::read_panel_config(options.panel);
     const formats::PanelWindow& window = chosen_window(config, options.window);
+    if (options.at_s && options.scenario.empty() && options.tokens.empty()) {
+        throw InputError("--at needs a --scenario or a track file in --tokens to take the moment from");
+    }
+    std::optional<formats::Scenario> scenario;
+    if (!options.scenario.empty()) {
+        scenario = formats::read_scenario(options.scenario);
+        if (*options.at_s > scenario->duration_s) {
+            throw InputError("--at " + formats::number_text(*options.at_s) + ": after the end of " +
+                             options.scenario + " at " + formats::number_text(scenario->duration_s) + " s");
+        }
+    }
     const std::vector<formats::TokenValue> tokens =
-        options.tokens.empty() ? std::vector<formats::TokenValue>{} : formats::read_token_values(options.tokens);
+        options.tokens.empty() ? std::vector<formats::TokenValue>{}
+                               : formats::read_token_values(options.tokens, options.at_s.value_or(0.0));
     StagedOutput output(options.output, StagedOutput::Kind::file);
-    Engine engine;
-    const PlacedWindow placed = place_window(engine, config, window, module_directories(options));
-    set_tokens(engine.tokens(), tokens);
-    settle(engine);
+    Engine engine(EngineOptions{.update_rate_hz = scenario ? scenario->updates_per_s : formats::default_updates_per_s});
+    std::map<std::string, formats::PlacementRef> gauges;
+    const PlacedWindow placed = scenario ? place_every_window(engine, options, config, window.number, gauges)
+                                         : place_window(engine, config, window, module_directories(options));
+    const double largest_px = std::max(placed.size_px.x, placed.size_px.y) * options.scale;
+    if (std::lround(largest_px) > formats::max_extent_px) {
+        throw InputError("--scale " + formats::number_text(options.scale) + " would draw [Window" +
+                         std::to_string(placed.number) + "] " + std::to_string(std::llround(largest_px)) +
+                         " pixels across; at most " + std::to_string(formats::max_extent_px));
+    }
+    for (const SINT32 key : options.failures) engine.set_failure(key, true);
+    if (scenario) {
+        // The moment as run's frame of that time shows it, with no settling.
+        ScenarioPlayer player(engine, *scenario, options.scenario, options.panel, gauges, [](const Json&) {});
+        player.play_to(player.reading_at(*options.at_s));
+    } else {
+        set_tokens(engine.tokens(), tokens);
+        settle(engine);
+    }
     render::FontLibrary fonts(render::fonts_config_beside_executable());
     render::BitmapSurfaces bitmaps;
     render::PanelRenderer renderer = window_renderer(engine, placed, bitmaps, fonts);
     renderer.draw();
-    renderer.write_png(output.path());
+    std::vector<render::OverlayArea> areas;
+    if (options.show_mouse) {
+        for (const WindowGauge& gauge : placed.gauges) {
+            std::ranges::copy(render::overlay_areas(engine.placement(gauge.id)), std::back_inserter(areas));
+        }
+    }
+    const render::Surface image = render::inspection_image(renderer.frame(), options.scale, areas, fonts);
+    render::write_png_file({render::surface_bytes(image.get()), cairo_image_surface_get_width(image.get()),
+                            cairo_image_surface_get_height(image.get()), cairo_image_surface_get_stride(image.get())},
+                           output.path());
     output.commit();
     return 0;
 }
@@ -86,16 +125,53 @@ VerbRun add_render_verb(CLI::App& app) {
         app, "render", "Draw one panel window of a panel configuration into a PNG file",
         "Loads the modules the configuration's gauge lines name, places the gauges and updates them at the token "
         "values until nothing they show changes (at most 360 updates), so that needles that sweep have arrived; then "
-        "draws the window at its size. A track file gives the values of time 0; a token object gives token numbers "
+        "draws the window at its size. A track file gives the values of time 0, or of --at; a token object gives token numbers "
         "or names (panelhost tokens lists them) and values, ':int' marking a token number read as an integer: "
         "{\"indicated_airspeed\": 100, \"282:int\": 1}. A module is looked for "
         "in each --modules DIR, the configuration's directory and "
-        "panelhost's own. The PNG is written under a temporary name and renamed when complete (docs/rendering.md).",
-        "panelhost render examples/full_panel.cfg --tokens examples/full_panel_cruise.json -o panel.png");
+        "panelhost's own. The PNG is written under a temporary name and renamed when complete (docs/rendering.md).\n"
+        "--at SECONDS takes a track file's values at that time; with --scenario it draws the window as run's frame "
+        "of that time shows it instead: every window placed, the scenario's tracks, mouse actions, failures and "
+        "event mappings played on its clock up to the moment, without settling. --failure switches failure keys "
+        "on first. --scale N draws the window N times larger (whole pixels as blocks for a whole N), and "
+        "--show-mouse outlines the gauges' mouse areas where the mouse acts: groups dashed in cyan with their help "
+        "ids, the areas that act in magenta with their cursors and the help id over them.",
+        "panelhost render examples/full_panel.cfg --tokens examples/full_panel_cruise.json -o panel.png\n"
+        "  panelhost render examples/demo/engine_panel.cfg --scenario examples/demo/engine_climb.json --at 6 "
+        "--show-mouse --scale 3 -o climb_6s.png");
     auto options = std::make_shared<RenderOptions>();
     add_panel_options(*verb, *options);
-    verb->add_option("--tokens", options->tokens, "Token values: a track CSV file or a .json token object")
-        ->type_name("FILE");
+    CLI::Option* tokens =
+        verb->add_option("--tokens", options->tokens, "Token values: a track CSV file (at --at, default 0) or a .json token object")
+            ->type_name("FILE");
+    CLI::Option* scenario =
+        verb->add_option("--scenario", options->scenario, "A scenario to play up to --at, as run plays it")
+            ->type_name("FILE")
+            ->excludes(tokens);
+    verb->add_option("--at", options->at_s, "The moment to draw, in seconds of the scenario or the track file")
+        ->type_name("SECONDS")
+        ->check(value_check(
+            [](const std::string& value) {
+                const std::optional<double> at_s = formats::parse_number(value);
+                return at_s && *at_s >= 0.0;
+            },
+            "a number of seconds, 0 or more"));
+    scenario->needs("--at");
+    verb->add_option("--failure", options->failures, "A failure key to switch on (repeatable)")
+        ->type_name("KEY")
+        ->check(value_check([](const std::string& value) { return formats::parse_integer<SINT32>(value).has_value(); },
+                            "a failure key, a whole number"));
+    verb->add_option("--scale", options->scale, "Draw the window N times larger (default 1)")
+        ->type_name("N")
+        ->check(value_check(
+            [](const std::string& value) {
+                const std::optional<double> scale = formats::parse_number(value);
+                return scale && *scale > 0.0 && *scale <= render::MAX_INSPECTION_SCALE;
+            },
+            "a number greater than 0 and at most 16"));
+    verb->add_flag("--show-mouse", options->show_mouse,
+                   "Outline the mouse areas over the gauges: groups in cyan with their help ids, the areas that "
+                   "act in magenta with their cursors");
     verb->add_option("--window", options->window, "The NN of the [WindowNN] to draw (default: the first)")
         ->type_name("NN")
         ->check(value_check(

@@ -1,17 +1,16 @@
 // `panelhost run PANEL_CFG SCENARIO -o DIR [--frame-rate F] [--modules DIR]`: runs a
 // scenario on the simulated clock and writes what the panel did into DIR:
 //   frames/windowNN_FFFFFF.png  every window, frame i at (i + 1) / F s of simulated time
+//   frames.csv                  every frame file's time, and the frame it repeats
 //   audio.wav                   what the sound device played over the run
 //   events.jsonl                key events, sound starts, mouse actions and failures
 //   windowNN.webm               every window's frames as a film, with the sound
 //   windowNN_contact_sheet.png  a dozen of its frames on one picture
 //   index.html                  a page that plays the films
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +25,7 @@
 #include "host/cli/panel_setup.h"
 #include "host/cli/run_files.h"
 #include "host/cli/scenario_actions.h"
+#include "host/cli/scenario_player.h"
 #include "host/cli/staged_output.h"
 #include "host/cli/verb_errors.h"
 #include "host/cli/verbs.h"
@@ -39,8 +39,6 @@ namespace panelhost::cli {
 
 namespace {
 
-// Times within this of one another are the same instant of the simulated clock.
-constexpr double SAME_INSTANT_S = 1e-9;
 // duration_s x F at most: each frame is a PNG file of every window.
 constexpr double MAX_FRAMES = 1e6;
 
@@ -49,12 +47,6 @@ struct RunOptions : PanelOptions {
     std::string output;
     double frame_rate_hz = 6.0;
 };
-
-// How many ticks of a clock at `rate_hz` fall in (0, duration_s]; the scenario and the
-// frame rate are bounded so that this fits.
-long whole_periods(double duration_s, double rate_hz) {
-    return static_cast<long>(std::floor(duration_s * rate_hz + SAME_INSTANT_S));
-}
 
 // A line on standard error, while it is a terminal, that says how far the run is and how
 // long the rest will take at the pace so far.
@@ -122,49 +114,36 @@ public:
             render::PanelRenderer renderer = window_renderer(engine_, window, bitmaps_, fonts_);
             windows_.push_back(std::make_unique<RunWindow>(RunWindow{std::move(window), std::move(renderer)}));
         }
-        check_action_placements();
+        player_.emplace(engine_, scenario_, options_.scenario, options_.panel, gauges_,
+                        [this](const Json& line) { write(line); });
         std::filesystem::create_directory(directory_ / run_files::FRAMES);
         log_.open(log_file());
         check_log();
+        frame_list_.open(frame_list_file());
+        frame_list_ << "window,frame,file,time_s,same_as\n";
     }
 
-    // The engine's clock reads k / rate s after k updates. At each reading the frames of
-    // times from it to the next reading are drawn, as the updates so far left the panel;
-    // then the actions due by then act, the tokens take their values for the next reading
-    // and the engine updates to it. Frame i shows time (i + 1) / F s, so a run shorter
+    // At each reading of the engine's clock the frames of times from it to the next
+    // reading are drawn, as the updates so far left the panel; then the player acts and
+    // advances to the next reading. Frame i shows time (i + 1) / F s, so a run shorter
     // than one update still has its frames, all of reading 0.
     void run() {
-        const double rate_hz = scenario_.updates_per_s;
-        const long updates = whole_periods(scenario_.duration_s, rate_hz);
         const long frames = whole_periods(scenario_.duration_s, options_.frame_rate_hz);
         frame_count_ = frames;
         ProgressLine progress(frames, scenario_.duration_s);
         long frame = 0;
-        double acted_until_s = -std::numeric_limits<double>::infinity();
-        for (long update = 0;; ++update) {
-            const double now_s = static_cast<double>(update) / rate_hz;
-            const double next_s = static_cast<double>(update + 1) / rate_hz;
-            for (; frame < frames; ++frame) {
-                const double frame_s = static_cast<double>(frame + 1) / options_.frame_rate_hz;
-                if (update < updates && frame_s >= next_s - SAME_INSTANT_S) break;
-                write_frames(frame);
-            }
-            for (const formats::TimedAction& action : scenario_.actions_due(acted_until_s, now_s)) {
-                write(apply_action(engine_, action));
-            }
-            acted_until_s = now_s;
-            log_key_events();
-            if (update == updates) break;
-
-            set_tokens(engine_.tokens(), scenario_.values_at(next_s));
-            engine_.update();
-            log_key_events();
-            for (const SoundStart& start : engine_.take_sound_starts()) write(sound_start_record(start));
-            progress.show(frame, next_s);
+        for (long reading = 0;; ++reading) {
+            for (; frame < frames && player_->reading_at(frame_time_s(frame)) <= reading; ++frame) write_frames(frame);
+            player_->act(reading);
+            if (reading == player_->last_reading()) break;
+            player_->advance(reading);
+            progress.show(frame, player_->reading_s(reading + 1));
         }
         engine_.sound().write_wav(directory_ / run_files::AUDIO);
         log_.close();
         check_log();
+        frame_list_.close();
+        if (!frame_list_) throw std::runtime_error(frame_list_file().string() + ": cannot be written");
         progress.say("writing the last frames");
         frame_writer_.finish();
         write_films(frames, progress);
@@ -181,39 +160,37 @@ public:
             }
         }
         names.push_back(std::string(run_files::FRAMES) + "/");
+        names.emplace_back(run_files::FRAME_LIST);
         names.emplace_back(run_files::AUDIO);
         names.emplace_back(run_files::EVENTS);
         return names;
     }
 
 private:
-    void check_action_placements() const {
-        cli::check_action_placements(scenario_, options_.scenario, options_.panel, [&](const formats::PlacementRef& ref) {
-            return gauges_.contains(placement_id(ref.window, ref.gauge));
-        });
-    }
-
     std::filesystem::path log_file() const { return directory_ / run_files::EVENTS; }
 
     void check_log() const {
         if (!log_) throw std::runtime_error(log_file().string() + ": cannot be written");
     }
 
+    std::filesystem::path frame_list_file() const { return directory_ / run_files::FRAME_LIST; }
+
     void write(const Json& line) { log_ << json_text(line) << "\n"; }
 
-    // Logs the key events sent since the last call and applies the scenario's mappings.
-    void log_key_events() {
-        for (const KeyEventRecord& event : engine_.take_key_events()) {
-            write(key_event_record(event, gauges_.at(event.placement)));
-            apply_event_mappings(engine_.tokens(), scenario_.event_mappings, event);
-        }
-    }
+    double frame_time_s(long frame) const { return static_cast<double>(frame + 1) / options_.frame_rate_hz; }
 
+    // Every window's frame, and its row of the frame list.
     void write_frames(long frame) {
         for (const auto& window : windows_) {
+            const int number = window->placed.number;
+            const std::string file = std::string(run_files::FRAMES) + "/" + run_files::frame_file(number, frame);
             window->renderer.draw();
-            frame_writer_.write(window->placed.number, window->renderer.frame_view(),
-                                directory_ / run_files::FRAMES / run_files::frame_file(window->placed.number, frame));
+            const std::optional<std::filesystem::path> repeats =
+                frame_writer_.write(number, window->renderer.frame_view(), directory_ / file);
+            const std::string same_as =
+                repeats ? std::string(run_files::FRAMES) + "/" + repeats->filename().string() : "";
+            frame_list_ << number << "," << frame << "," << file << ","
+                        << formats::number_text(logged_s(frame_time_s(frame))) << "," << same_as << "\n";
         }
     }
 
@@ -230,8 +207,7 @@ private:
             const int number = window->placed.number;
             std::vector<render::SheetFrame> all;
             for (long frame = 0; frame < frames; ++frame) {
-                all.push_back({directory_ / run_files::FRAMES / run_files::frame_file(number, frame),
-                               static_cast<double>(frame + 1) / options_.frame_rate_hz});
+                all.push_back({directory_ / run_files::FRAMES / run_files::frame_file(number, frame), frame_time_s(frame)});
             }
             render::write_contact_sheet(render::sheet_selection(all, 12), fonts_,
                                         directory_ / run_files::window_file(number, run_files::SHEET_ENDING));
@@ -291,7 +267,9 @@ private:
     render::FrameWriter frame_writer_;
     std::vector<std::unique_ptr<RunWindow>> windows_;
     std::map<std::string, formats::PlacementRef> gauges_;
+    std::optional<ScenarioPlayer> player_;  // once every gauge is placed
     std::ofstream log_;
+    std::ofstream frame_list_;
     long frame_count_ = 0;
     bool films_written_ = false;
 };
@@ -327,9 +305,11 @@ VerbRun add_run_verb(CLI::App& app) {
         app, "run", "Run a scenario on a panel and write its frames, sound and events",
         "Places the configuration's gauges on every window and runs the scenario on the simulated clock at its "
         "updates_per_s: token tracks, mouse actions, failures and event mappings (docs/formats.md). Writes "
-        "DIR/frames/windowNN_FFFFFF.png for every window, frame i showing the panel at (i + 1) / F s; DIR/audio.wav, "
+        "DIR/frames/windowNN_FFFFFF.png for every window, frame i showing the panel at (i + 1) / F s, and "
+        "DIR/frames.csv, every frame file's time and, for a frame the same as the one before, the frame its file "
+        "is a link of; DIR/audio.wav, "
         "what the sound device played; DIR/events.jsonl, one JSON object a line for each key event, sound start, "
-        "mouse action and failure with its time; for every window a film with the sound, DIR/windowNN.webm (when "
+        "mouse action (with the help id of the area it acted on) and failure with its time; for every window a film with the sound, DIR/windowNN.webm (when "
         "ffmpeg is installed), and a contact sheet of twelve frames, DIR/windowNN_contact_sheet.png; and "
         "DIR/index.html, a page that plays the films (docs/rendering.md). Lists what it wrote on standard output. DIR is replaced only when the run is complete, and only when it is empty or an earlier run's output.",
         "panelhost run examples/demo/engine_panel.cfg examples/demo/engine_climb.json -o climb --frame-rate 2");

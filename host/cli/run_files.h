@@ -9,6 +9,7 @@
 namespace panelhost::cli::run_files {
 
 inline constexpr std::string_view FRAMES = "frames";
+inline constexpr std::string_view FRAME_LIST = "frames.csv";
 inline constexpr std::string_view AUDIO = "audio.wav";
 inline constexpr std::string_view EVENTS = "events.jsonl";
 inline constexpr std::string_view PAGE = "index.html";
@@ -40,7 +41,7 @@ inline std::string frame_pattern(int window) {
 inline bool is_run_file(std::string_view name) {
     const bool window_output =
         name.starts_with(WINDOW_PREFIX) && (name.ends_with(FILM_ENDING) || name.ends_with(SHEET_ENDING));
-    return name == AUDIO || name == EVENTS || name == PAGE || window_output;
+    return name == FRAME_LIST || name == AUDIO || name == EVENTS || name == PAGE || window_output;
 }
 
 // A file of the frames folder.

@@ -40,6 +40,7 @@ Json apply_action(Engine& engine, const formats::TimedAction& timed) {
     if (outcome.record) {
         line["area"] = *outcome.record;
         line["flags"] = outcome.flags;
+        line["help_id"] = outcome.help_id;
         if (outcome.event) {
             line["event"] = *outcome.event;
             line["event_name"] = event_name_json(*outcome.event);

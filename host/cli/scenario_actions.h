@@ -21,7 +21,7 @@ MouseAction engine_mouse_action(formats::MouseKind kind);
 // Switches the failure or acts with the mouse on the placement the action names, and
 // returns its record: {"time_s", "kind": "failure", "key", "on"} or {"time_s", "kind":
 // "mouse", "action", "window", "gauge", "x", "y", "area", and when an area acted
-// "flags", "event" and "handler"}.
+// "flags", "help_id", "event" and "handler"}.
 Json apply_action(Engine& engine, const formats::TimedAction& action);
 
 // Applies to the tokens every mapping of the event's number.

@@ -1,6 +1,7 @@
 #include "host/cli/staged_output.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -9,6 +10,7 @@
 
 #include "host/cli/input_error.h"
 #include "host/cli/run_files.h"
+#include "host/formats/text_input.h"
 
 namespace panelhost::cli {
 
@@ -37,6 +39,15 @@ bool holds_only_run_output(const fs::path& directory) {
     });
 }
 
+// Bitmaps dump wrote, "ID.png", and nothing else.
+bool holds_only_bitmaps(const fs::path& directory) {
+    return std::ranges::all_of(fs::directory_iterator(directory), [](const fs::directory_entry& entry) {
+        const fs::path& name = entry.path().filename();
+        return entry.symlink_status().type() == fs::file_type::regular && name.extension() == ".png" &&
+               formats::parse_integer<std::uint32_t>(name.stem().string()).has_value();
+    });
+}
+
 }  // namespace
 
 StagedOutput::StagedOutput(fs::path final_path, Kind kind)
@@ -46,7 +57,7 @@ StagedOutput::StagedOutput(fs::path final_path, Kind kind)
     }
     check_replaceable();
     fs::remove_all(staged_);
-    if (kind_ == Kind::directory) fs::create_directory(staged_);
+    if (kind_ != Kind::file) fs::create_directory(staged_);
 }
 
 StagedOutput::~StagedOutput() {
@@ -63,16 +74,20 @@ void StagedOutput::check_replaceable() const {
         throw InputError(final_.string() + ": exists and is not a file; not replaced");
     }
     if (!fs::is_directory(status)) throw InputError(final_.string() + ": exists and is not a directory; not replaced");
+    if (kind_ == Kind::bitmap_directory) {
+        if (holds_only_bitmaps(final_)) return;
+        throw InputError(final_.string() + ": holds more than bitmaps dump wrote (ID.png files); not replaced");
+    }
     if (!holds_only_run_output(final_)) {
         throw InputError(final_.string() +
-                         ": holds more than an earlier run's output (frames/, audio.wav, events.jsonl, index.html, windowNN films and contact sheets); not replaced");
+                         ": holds more than an earlier run's output (frames/, frames.csv, audio.wav, events.jsonl, index.html, windowNN films and contact sheets); not replaced");
     }
 }
 
 void StagedOutput::commit() {
     // Checked again: the output may have been put there while the command ran.
     check_replaceable();
-    if (kind_ == Kind::directory && fs::exists(final_)) {
+    if (kind_ != Kind::file && fs::exists(final_)) {
         // A directory cannot be renamed over a full one: move the old one aside first.
         const fs::path old = beside(final_, "old");
         fs::rename(final_, old);

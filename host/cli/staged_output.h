@@ -8,12 +8,16 @@ namespace panelhost::cli {
 
 class StagedOutput {
 public:
-    enum class Kind { file, directory };
+    enum class Kind {
+        file,
+        directory,         // a run's
+        bitmap_directory,  // dump's bitmaps
+    };
 
     // A directory is made at once; a file is the writer's to make. Throws
     // std::runtime_error when the final place's directory does not exist, and InputError
     // when what is at the final place is not the kind's to replace: a file replaces only
-    // a file; a directory only an empty one or an earlier run's output.
+    // a file; a directory only an empty one or an earlier output of its kind.
     StagedOutput(std::filesystem::path final_path, Kind kind);
     // Removes the temporary output unless committed.
     ~StagedOutput();

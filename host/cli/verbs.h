@@ -21,6 +21,7 @@ VerbRun add_eval_verb(CLI::App& app);
 VerbRun add_render_verb(CLI::App& app);
 VerbRun add_run_verb(CLI::App& app);
 VerbRun add_serve_verb(CLI::App& app);  // host/serve/serve_command.cpp
+VerbRun add_sheet_verb(CLI::App& app);
 VerbRun add_tokens_verb(CLI::App& app);
 
 // What the exit codes of every verb mean, as the help gives it.

@@ -137,6 +137,7 @@ MouseOutcome Engine::act(Placement& placement, std::size_t area, PIXPOINT point,
     const MOUSERECT& record = placement.mouse_records()[resolved.record];
     MouseOutcome outcome;
     outcome.record = resolved.record;
+    outcome.help_id = area_help_id(placement.mouse_areas(), placement.mouse_records(), area);
     outcome.flags = flags;
     outcome.area_point = point_in_box(point, resolved.box);
     if (record.event != 0) {

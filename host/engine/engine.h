@@ -42,6 +42,7 @@ enum class MouseAction { press, repeat, drag, release };
 struct MouseOutcome {
     std::optional<std::size_t> record;  // the mouse record that acted
     std::optional<UINT32> event;        // the key event it sent
+    UINT32 help_id = 0;                 // of the area acted on (mouse_areas.h's area_help_id)
     bool handler_called = false;
     FLAGS32 flags = 0;                  // what the handler or event got
     PIXPOINT area_point{};              // relative to the area's box

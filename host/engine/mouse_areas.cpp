@@ -1,6 +1,7 @@
 #include "host/engine/mouse_areas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -72,6 +73,24 @@ PIXPOINT point_in_box(PIXPOINT point, const PIXBOX& box) {
     // A drag goes on outside the box, as far as a 32-bit point reaches.
     const auto held = [](std::int64_t n) { return static_cast<SINT32>(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX)); };
     return {held(std::int64_t{point.x} - box.x), held(std::int64_t{point.y} - box.y)};
+}
+
+UINT32 area_help_id(std::span<const MouseArea> areas, std::span<const MOUSERECT> records, std::size_t area) {
+    for (std::optional<std::size_t> at = area; at; at = areas[*at].parent) {
+        const MOUSERECT& record = records[areas[*at].record];
+        if (areas[*at].type == MOUSE_PARENT && record.help_id != 0) return record.help_id;
+    }
+    return 0;
+}
+
+PIXBOX box_in_panel(const PIXBOX& box, const PIXBOX& placed, PIXPOINT background) {
+    const auto scaled = [](int gauge_px, int placed_px, int background_px) {
+        return background_px > 0
+                   ? static_cast<SINT32>(std::lround(static_cast<double>(gauge_px) * placed_px / background_px))
+                   : gauge_px;
+    };
+    return {placed.x + scaled(box.x, placed.width, background.x), placed.y + scaled(box.y, placed.height, background.y),
+            scaled(box.width, placed.width, background.x), scaled(box.height, placed.height, background.y)};
 }
 
 MouseHover mouse_hover_at(std::span<const MouseArea> areas, std::span<const MOUSERECT> records, PIXPOINT point) {

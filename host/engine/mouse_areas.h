@@ -35,6 +35,14 @@ struct MouseHover {
     std::optional<std::size_t> child;
 };
 
+// The help id of area `area`: its own when it is a parent that has one, else that of the
+// innermost enclosing parent that has one; 0 when none has.
+UINT32 area_help_id(std::span<const MouseArea> areas, std::span<const MOUSERECT> records, std::size_t area);
+
+// A box in a gauge's pixels as its placement shows it in panel pixels: the gauge's
+// background of `background` pixels drawn into `placed`.
+PIXBOX box_in_panel(const PIXBOX& box, const PIXBOX& placed, PIXPOINT background);
+
 MouseHover mouse_hover_at(std::span<const MouseArea> areas, std::span<const MOUSERECT> records, PIXPOINT point);
 
 // A point in the gauge's pixels, relative to an area's box, held within 32 bits.

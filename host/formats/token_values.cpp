@@ -25,10 +25,10 @@ std::vector<TokenValue> parse_token_object(std::string_view json_text, const std
     return values;
 }
 
-std::vector<TokenValue> read_token_values(const std::filesystem::path& path) {
+std::vector<TokenValue> read_token_values(const std::filesystem::path& path, double time_s) {
     const std::string text = read_text_file(path);
     if (path.extension() == ".json") return parse_token_object(text, path.string());
-    return parse_token_tracks(text, path.string()).values_at(0.0);
+    return parse_token_tracks(text, path.string()).values_at(time_s);
 }
 
 }  // namespace panelhost::formats

@@ -1,6 +1,7 @@
 #include "host/render/bitmap_surfaces.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace panelhost::render {
 
@@ -58,6 +59,14 @@ cairo_surface_t* BitmapSurfaces::find(const GaugeModule& module, UINT32 id, Bitm
     const DecodedBitmap* bitmap = module.bitmap(id);
     if (bitmap == nullptr) return nullptr;
     return surfaces_.emplace(key, bitmap_surface(*bitmap, look)).first->second.get();
+}
+
+void write_bitmap_png(const DecodedBitmap& bitmap, const std::filesystem::path& file) {
+    const Surface surface = bitmap_surface(bitmap, BitmapLook::transparent);
+    if (const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
+        status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(file.string() + ": cannot be written: " + cairo_status_to_string(status));
+    }
 }
 
 int surface_width(cairo_surface_t* surface) { return cairo_image_surface_get_width(surface); }

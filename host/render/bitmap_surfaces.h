@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <tuple>
 
@@ -37,6 +38,10 @@ private:
 
 // A surface of the decoded pixels in the given look.
 Surface bitmap_surface(const DecodedBitmap& bitmap, BitmapLook look);
+
+// The decoded pixels as a PNG file, black see-through as the renderer draws them.
+// Throws std::runtime_error naming the file when it cannot be written.
+void write_bitmap_png(const DecodedBitmap& bitmap, const std::filesystem::path& file);
 
 int surface_width(cairo_surface_t* surface);
 int surface_height(cairo_surface_t* surface);

@@ -39,43 +39,81 @@ std::vector<SheetFrame> sheet_selection(const std::vector<SheetFrame>& frames, s
 
 void write_contact_sheet(const std::vector<SheetFrame>& frames, FontLibrary& fonts,
                          const std::filesystem::path& sheet) {
-    if (frames.empty()) return;
-    const Surface first = read_frame(frames.front().png);
-    const int frame_width = cairo_image_surface_get_width(first.get());
-    const int frame_height = cairo_image_surface_get_height(first.get());
-    // Thumbnails are never drawn larger than the frames.
-    const double scale = std::min(1.0, THUMBNAIL_WIDTH_PX / frame_width);
-    const double cell_width = std::ceil(frame_width * scale);
-    const double cell_height = std::ceil(frame_height * scale) + LABEL_HEIGHT_PX;
-    const int columns = std::min<int>(COLUMNS, static_cast<int>(frames.size()));
-    const int rows = (static_cast<int>(frames.size()) + columns - 1) / columns;
+    std::vector<Surface> images;
+    std::vector<SheetPanel> panels;
+    for (const SheetFrame& frame : frames) {
+        images.push_back(read_frame(frame.png));
+        char label[32];
+        std::snprintf(label, sizeof label, "%.1f s", frame.time_s);
+        panels.push_back({images.back().get(), {label}});
+    }
+    write_sheet(panels, COLUMNS, fonts, sheet);
+}
+
+void write_sheet(std::span<const SheetPanel> panels, int columns, FontLibrary& fonts,
+                 const std::filesystem::path& sheet) {
+    if (panels.empty()) return;
+    const auto scale_of = [](const SheetPanel& panel) {
+        return std::min(1.0, THUMBNAIL_WIDTH_PX / cairo_image_surface_get_width(panel.image));
+    };
+    // Measured in the label's font before the sheet's size is known.
+    const Surface measure = make_image_surface(1, 1, CAIRO_FORMAT_RGB24);
+    const Context measuring = make_context(measure.get());
+    cairo_set_font_face(measuring.get(), fonts.face("Arial", 400));
+    cairo_set_font_size(measuring.get(), LABEL_SIZE_PX);
+    columns = std::min<int>(columns, static_cast<int>(panels.size()));
+    const std::size_t rows = (panels.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns);
+    // Columns as wide as the widest cell; each row as high as its highest picture and
+    // its longest label.
+    double cell_width = 0.0;
+    std::vector<double> image_heights(rows, 0.0);
+    std::vector<double> row_tops(rows + 1, GAP_PX);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const SheetPanel& panel = panels[i];
+        const double scale = scale_of(panel);
+        cell_width = std::max(cell_width, std::ceil(cairo_image_surface_get_width(panel.image) * scale));
+        double& image_height = image_heights[i / static_cast<std::size_t>(columns)];
+        image_height = std::max(image_height, std::ceil(cairo_image_surface_get_height(panel.image) * scale));
+        for (const std::string& line : panel.label) {
+            cairo_text_extents_t extents;
+            cairo_text_extents(measuring.get(), line.c_str(), &extents);
+            cell_width = std::max(cell_width, std::ceil(extents.x_advance));
+        }
+    }
+    for (std::size_t row = 0; row < rows; ++row) {
+        std::size_t label_lines = 1;
+        for (std::size_t i = row * columns; i < std::min(panels.size(), (row + 1) * columns); ++i)
+            label_lines = std::max(label_lines, panels[i].label.size());
+        row_tops[row + 1] = row_tops[row] + image_heights[row] + LABEL_HEIGHT_PX * static_cast<double>(label_lines) + GAP_PX;
+    }
 
     const Surface surface = make_image_surface(static_cast<int>(GAP_PX + columns * (cell_width + GAP_PX)),
-                                               static_cast<int>(GAP_PX + rows * (cell_height + GAP_PX)),
-                                               CAIRO_FORMAT_RGB24);
+                                               static_cast<int>(row_tops[rows]), CAIRO_FORMAT_RGB24);
     const Context cr = make_context(surface.get());
     cairo_set_source_rgb(cr.get(), 0.11, 0.11, 0.12);
     cairo_paint(cr.get());
     cairo_set_font_face(cr.get(), fonts.face("Arial", 400));
     cairo_set_font_size(cr.get(), LABEL_SIZE_PX);
 
-    for (std::size_t i = 0; i < frames.size(); ++i) {
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const std::size_t row = i / static_cast<std::size_t>(columns);
         const double x = GAP_PX + static_cast<double>(i % columns) * (cell_width + GAP_PX);
-        const double y = GAP_PX + static_cast<double>(i / columns) * (cell_height + GAP_PX);
-        const Surface frame = i == 0 ? nullptr : read_frame(frames[i].png);
+        const double y = row_tops[row];
+        const double image_height = image_heights[row];
+        const double scale = scale_of(panels[i]);
         cairo_save(cr.get());
         cairo_translate(cr.get(), x, y);
         cairo_scale(cr.get(), scale, scale);
-        cairo_set_source_surface(cr.get(), i == 0 ? first.get() : frame.get(), 0.0, 0.0);
+        cairo_set_source_surface(cr.get(), panels[i].image, 0.0, 0.0);
         cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
         cairo_paint(cr.get());
         cairo_restore(cr.get());
 
-        char label[32];
-        std::snprintf(label, sizeof label, "%.1f s", frames[i].time_s);
         cairo_set_source_rgb(cr.get(), 0.8, 0.8, 0.8);
-        cairo_move_to(cr.get(), x, y + cell_height - 6.0);
-        cairo_show_text(cr.get(), label);
+        for (std::size_t line = 0; line < panels[i].label.size(); ++line) {
+            cairo_move_to(cr.get(), x, y + image_height + LABEL_HEIGHT_PX * static_cast<double>(line + 1) - 6.0);
+            cairo_show_text(cr.get(), panels[i].label[line].c_str());
+        }
     }
     cairo_surface_flush(surface.get());
     if (const cairo_status_t status = cairo_surface_write_to_png(surface.get(), sheet.c_str());

@@ -20,12 +20,13 @@ FrameWriter::~FrameWriter() {
     }
 }
 
-void FrameWriter::write(int window, const Rgb24View& image, const std::filesystem::path& file) {
+std::optional<std::filesystem::path> FrameWriter::write(int window, const Rgb24View& image,
+                                                        const std::filesystem::path& file) {
     Last& last = last_[window];
     if (last.pixels != nullptr && std::ranges::equal(*last.pixels, image.bytes)) {
         links_.emplace_back(file, last.file);
         ++repeated_;
-        return;
+        return last.file;
     }
     last.pixels = std::make_shared<const std::vector<unsigned char>>(image.bytes.begin(), image.bytes.end());
     last.file = file;
@@ -35,6 +36,7 @@ void FrameWriter::write(int window, const Rgb24View& image, const std::filesyste
     queue_.push_back({last.pixels, image.width, image.height, image.stride, file});
     lock.unlock();
     changed_.notify_all();
+    return std::nullopt;
 }
 
 void FrameWriter::work() {

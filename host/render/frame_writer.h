@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -28,8 +29,9 @@ public:
     FrameWriter(const FrameWriter&) = delete;
     FrameWriter& operator=(const FrameWriter&) = delete;
 
-    // Queues frame `image` of `window` for `file`; the image is copied.
-    void write(int window, const Rgb24View& image, const std::filesystem::path& file);
+    // Queues frame `image` of `window` for `file`; the image is copied. Returns the file
+    // of the window's frame before when this one is the same and becomes a link to it.
+    std::optional<std::filesystem::path> write(int window, const Rgb24View& image, const std::filesystem::path& file);
     // Waits until every frame is on disk. Throws the first error a worker met, as
     // std::runtime_error naming its file.
     void finish();

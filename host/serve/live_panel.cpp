@@ -14,12 +14,6 @@ namespace panelhost::serve {
 
 namespace {
 
-// Panel pixels of a point or box given in the gauge's own pixels.
-int to_window_px(int gauge_px, int placed_px, int background_px) {
-    return background_px > 0 ? static_cast<int>(std::lround(static_cast<double>(gauge_px) * placed_px / background_px))
-                             : gauge_px;
-}
-
 int to_gauge_px(int window_px, int placed_px, int background_px) {
     return placed_px > 0 ? static_cast<int>(std::floor(static_cast<double>(window_px) * background_px / placed_px))
                          : window_px;
@@ -28,13 +22,8 @@ int to_gauge_px(int window_px, int placed_px, int background_px) {
 Json box_json(const PIXBOX& box) { return Json::array({box.x, box.y, box.width, box.height}); }
 
 Json area_json(const Placement& placement, const MouseArea& area) {
-    const PIXBOX gauge = placement.box();
-    const PIXPOINT background = placement.background_size();
     const MOUSERECT& record = placement.mouse_records()[area.record];
-    const PIXBOX box{gauge.x + to_window_px(area.box.x, gauge.width, background.x),
-                     gauge.y + to_window_px(area.box.y, gauge.height, background.y),
-                     to_window_px(area.box.width, gauge.width, background.x),
-                     to_window_px(area.box.height, gauge.height, background.y)};
+    const PIXBOX box = box_in_panel(area.box, placement.box(), placement.background_size());
     Json json{{"record", area.record},
               {"kind", area.type == MOUSE_CHILD ? "child" : "parent"},
               {"box", box_json(box)},
@@ -225,6 +214,7 @@ Json LivePanel::mouse(int window_number, MouseAction action, int x, int y) {
     if (outcome.record) {
         json["area"] = *outcome.record;
         json["flags"] = outcome.flags;
+        json["help_id"] = outcome.help_id;
         if (outcome.event) json["event"] = *outcome.event;
         json["handler"] = outcome.handler_called;
     }

@@ -118,18 +118,15 @@ def run_document(document, commands, env, cwd):
 
 
 def help_examples(env, cwd):
-    """(verb, example) of each verb's --help."""
+    """(verb, [examples]) of each verb's --help: the indented lines under "Example:"."""
     usage = subprocess.run(["panelhost", "--help"], env=env, cwd=cwd, capture_output=True, text=True).stdout
     listed = usage.split("Verbs:\n", 1)[-1].split("\n\n", 1)[0]
     verbs = re.findall(r"^  (\w+)\s", listed, re.M)
     found = []
     for verb in verbs:
         text = subprocess.run(["panelhost", verb, "--help"], env=env, cwd=cwd, capture_output=True, text=True).stdout
-        example = re.search(r"^Example:\n  (.+)$", text, re.M)
-        if example is None:
-            found.append((verb, None))
-        else:
-            found.append((verb, example.group(1)))
+        block = re.search(r"^Example:\n((?:  .+\n?)+)", text, re.M)
+        found.append((verb, [line.strip() for line in block.group(1).splitlines()] if block else []))
     return found
 
 
@@ -153,12 +150,12 @@ def main():
             # The README says how panelhost comes onto the PATH; the other documents take it so.
             env = plain if os.path.basename(document) == "README.md" else installed
             failures += run_document(document, commands, env, scratch)
-        for verb, example in help_examples(installed, scratch):
-            count += 1
-            if example is None:
+        for verb, lines in help_examples(installed, scratch):
+            count += max(len(lines), 1)
+            if not lines:
                 failures.append(f"panelhost {verb} --help: no Example: line")
                 continue
-            failures += run_document(f"panelhost {verb} --help", [(0, example, [])], installed, scratch)
+            failures += run_document(f"panelhost {verb} --help", [(0, line, []) for line in lines], installed, scratch)
         if failures:
             sys.exit(f"{len(failures)} of {count} examples fail:\n" + "\n".join(failures))
         print(f"{count} examples work as written")

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "host/cli/module_json.h"
+#include "tests/host/cli/png_file.h"
+#include "tests/host/cli/program_run.h"
 
 namespace panelhost::cli {
 namespace {
@@ -111,6 +115,53 @@ TEST(DumpTestGauges, CoversEveryKindAndTheParametersField) {
     EXPECT_EQ(mouse[3]["flags"], 0x20200000);
     EXPECT_EQ(mouse[4]["type"], 3);
     EXPECT_EQ(mouse[8]["type"], 0);
+}
+
+}  // namespace
+}  // namespace panelhost::cli
+
+namespace panelhost::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+using DumpBitmaps = ProgramTest;
+
+TEST_F(DumpBitmaps, WritesEveryBitmapAsAPngNamedByItsResourceId) {
+    const ProgramRun run = panelhost({"dump", VELMORA_MODULE, "--bitmaps", out("bitmaps")});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("{")) << "the JSON as without --bitmaps";
+    const GaugeModule module(VELMORA_MODULE);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(out("bitmaps"))) ++files;
+    EXPECT_EQ(files, module.bitmaps().size());
+    for (const BitmapInfo& info : module.bitmaps()) {
+        const PngFile png(out("bitmaps") / (std::to_string(info.id) + ".png"));
+        ASSERT_TRUE(png.read()) << info.id;
+        ASSERT_EQ(png.width(), info.width);
+        ASSERT_EQ(png.height(), info.height);
+        const DecodedBitmap& decoded = *module.bitmap(info.id);
+        for (int y = 0; y < info.height; ++y) {
+            for (int x = 0; x < info.width; ++x) {
+                ASSERT_EQ(png.pixel(x, y), decoded.pixel(x, y) & 0x00FFFFFFu) << info.id << " at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(panelhost({"dump", VELMORA_MODULE, "--bitmaps", out("bitmaps")}).exit_code, 0)
+        << "an earlier dump's bitmaps are replaced";
+}
+
+TEST_F(DumpBitmaps, RefusesADirectoryHoldingAnythingElseAndWritesNothing) {
+    fs::create_directories(out("mine"));
+    write_file(out("mine") / "notes.txt", "kept");
+    const ProgramRun run = panelhost({"dump", VELMORA_MODULE, "--bitmaps", out("mine")});
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, "panelhost dump: " + out("mine").string() +
+                           ": holds more than bitmaps dump wrote (ID.png files); not replaced\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(read_file(out("mine") / "notes.txt"), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(out("mine")), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(out("")), fs::directory_iterator()), 1) << "no leftovers";
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(RunVerb, WritesFramesAudioAndEventsForItsDuration) {
     std::string listed;
     for (const char* name : {"index.html", "window00.webm", "window00_contact_sheet.png", "window01.webm",
                              "window01_contact_sheet.png", "window02.webm", "window02_contact_sheet.png", "frames/",
-                             "audio.wav", "events.jsonl"}) {
+                             "frames.csv", "audio.wav", "events.jsonl"}) {
         listed += directory + name + "\n";
         EXPECT_TRUE(fs::exists(directory + name)) << name;
     }
@@ -69,6 +69,34 @@ TEST_F(RunVerb, WritesFramesAudioAndEventsForItsDuration) {
     EXPECT_EQ(PngFile(out("run") / "frames" / "window00_000001.png").pixel(5, 5), GREEN);    // 0.4 s
     EXPECT_EQ(PngFile(out("run") / "frames" / "window00_000004.png").pixel(5, 5), RED);      // 1.0 s, after the press
     EXPECT_EQ(PngFile(out("run") / "frames" / "window01_000009.png").pixel(20, 29), WHITE);  // 180 degrees at 2 s
+
+    // One row a frame file, window by window within each frame; a repeated frame names
+    // the file it is a link of, and the still "Sound" gauge repeats its first frame.
+    std::istringstream frame_list(read_file(out("run") / "frames.csv"));
+    std::string row;
+    std::getline(frame_list, row);
+    EXPECT_EQ(row, "window,frame,file,time_s,same_as");
+    std::vector<std::string> listed_frames;
+    int repeats = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        for (int window = 0; window < 3; ++window) {
+            ASSERT_TRUE(std::getline(frame_list, row));
+            char file[64];
+            std::snprintf(file, sizeof file, "frames/window%02d_%06d.png", window, frame);
+            const std::string fields = std::to_string(window) + "," + std::to_string(frame) + "," + file + "," +
+                                       nlohmann::json((frame + 1) / 5.0).dump() + ",";
+            ASSERT_TRUE(row.starts_with(fields)) << row << " is not " << fields;
+            listed_frames.push_back(fs::path(file).filename());
+            const std::string same_as = row.substr(fields.size());
+            if (same_as.empty()) continue;
+            ++repeats;
+            EXPECT_TRUE(fs::equivalent(out("run") / file, out("run") / same_as)) << row;
+        }
+    }
+    EXPECT_FALSE(std::getline(frame_list, row)) << row;
+    std::ranges::sort(listed_frames);
+    EXPECT_EQ(listed_frames, frames);
+    EXPECT_GE(repeats, 9) << "window02's frames after its first";
 
     const std::string wav = read_file(out("run") / "audio.wav");
     const WaveInfo audio = read_wave_info(0, std::span(reinterpret_cast<const unsigned char*>(wav.data()), wav.size()));
@@ -102,6 +130,31 @@ TEST_F(RunVerb, WritesFramesAudioAndEventsForItsDuration) {
         << read_file(out("run") / "events.jsonl");
 
     EXPECT_EQ(std::distance(fs::directory_iterator(out("")), fs::directory_iterator()), 1);  // no leftovers
+}
+
+// The "Mouse" test gauge: a group with help id 0x1234 at (10, 5) within an outer group
+// without one, and an area over the whole gauge.
+TEST_F(RunVerb, AMouseActionsRecordCarriesTheHelpIdOfTheAreaActedOn) {
+    write_file(in("panel.cfg"), "[Window00]\ngauge00=host_test_gauges!Mouse, 0, 0\n");
+    write_file(in("scenario.json"), R"({
+  "duration_s": 1,
+  "actions": [
+    {"time_s": 0.1, "press": {"window": 0, "gauge": 0, "x": 12, "y": 7}},
+    {"time_s": 0.2, "release": {"window": 0, "gauge": 0, "x": 12, "y": 7}},
+    {"time_s": 0.3, "press": {"window": 0, "gauge": 0, "x": 35, "y": 15}}
+  ]
+})");
+    const ProgramRun run = panelhost({"run", in("panel.cfg"), in("scenario.json"), "-o", out("run")});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    std::vector<nlohmann::json> presses;
+    std::istringstream lines(read_file(out("run") / "events.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event["kind"] == "mouse" && event["action"] == "press") presses.push_back(event);
+    }
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0]["help_id"], 0x1234) << presses[0];
+    EXPECT_EQ(presses[1]["help_id"], 0) << presses[1];
 }
 
 // What ffprobe finds in a film: its streams, with the video's frames counted.
@@ -270,7 +323,7 @@ TEST_P(RunKeepsOutput, RefusesToReplaceWhatIsNotAnEarlierRun) {
     EXPECT_EQ(std::distance(fs::directory_iterator(out("")), fs::directory_iterator()), 1) << "no leftovers";
 }
 
-constexpr const char* NOT_A_RUN = "holds more than an earlier run's output (frames/, audio.wav, events.jsonl, index.html, windowNN films and contact sheets); not replaced";
+constexpr const char* NOT_A_RUN = "holds more than an earlier run's output (frames/, frames.csv, audio.wav, events.jsonl, index.html, windowNN films and contact sheets); not replaced";
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, RunKeepsOutput,

@@ -77,6 +77,18 @@ TEST_F(LivePanelTest, APressActsAtTheGaugesOwnPixelAndDragsFollowTheHeldGaugeBey
     EXPECT_EQ(panel.mouse(0, MouseAction::drag, 30, 340)["placement"], nullptr) << "nothing held after the release";
 }
 
+// gauge03 draws the "Mouse" gauge four times its size: its group with help id 0x1234
+// lies at (10, 5) of the gauge's pixels, its drag area outside any group with one.
+TEST_F(LivePanelTest, APressCarriesTheHelpIdOverTheAreaActedOn) {
+    const Json in_group = panel.mouse(0, MouseAction::press, 10 + 4 * 12, 330 + 4 * 7);
+    EXPECT_EQ(in_group["point"], Json::array({12, 7}));
+    EXPECT_EQ(in_group["help_id"], 0x1234) << in_group;
+    panel.mouse(0, MouseAction::release, 10 + 4 * 12, 330 + 4 * 7);
+    const Json drag_area = panel.mouse(0, MouseAction::press, 18, 346);
+    EXPECT_EQ(drag_area["area"], 5);
+    EXPECT_EQ(drag_area["help_id"], 0) << drag_area;
+}
+
 TEST_F(LivePanelTest, APressOnNoGaugeOrAnUnknownWindowActsOnNothing) {
     EXPECT_EQ(panel.mouse(0, MouseAction::press, 680, 410)["placement"], nullptr);
     try {
