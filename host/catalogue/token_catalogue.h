@@ -40,10 +40,15 @@ struct ModuleDeclarations {
     std::string_view module;  // its file's name without the extension
     std::span<const frame::TokenDeclaration> tokens;
     std::span<const frame::EventDeclaration> events;
+    std::span<const char* const> engine_selecting_gauges = {};  // that take their engine from the parameter text
 };
 
 // "Brisel_Engine", "Navrel_Instruments", "velmora", in this order.
 std::span<const ModuleDeclarations> module_declarations();
+
+// Whether the gauge of that module (its name's case aside) reads the engine it shows
+// from its parameter text.
+bool selects_engine(std::string_view module, std::string_view gauge);
 
 // By number.
 const std::vector<TokenEntry>& tokens();

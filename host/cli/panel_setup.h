@@ -3,12 +3,15 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "host/engine/bitmap.h"
 #include "host/engine/engine.h"
 #include "host/formats/panel_config.h"
 #include "host/formats/token_tracks.h"
@@ -26,6 +29,8 @@ struct PlacedWindow {
     PIXPOINT size_px;
     formats::Rgb background;
     std::vector<WindowGauge> gauges;  // in placing order
+    std::optional<DecodedBitmap> background_bitmap = {};  // the window's file=, when it is there
+    std::vector<formats::Warning> warnings = {};           // of the window's lines, in line order
 };
 
 // The size of the gauge's background bitmap: its own pixel frame.
@@ -54,10 +59,28 @@ std::filesystem::path find_module_file(const std::string& name, std::span<const 
 
 // Loads what the window's gauges need and places them in gaugeNN order. A gauge without
 // a width and height takes its background's size, one without the other keeps the
-// background's proportions; a window without a size is as large as its gauges reach.
-// Throws formats::FormatError naming the configuration's line of the gauge at fault.
+// background's proportions; a window without a size is as large as its gauges and its
+// background bitmap reach. The bitmap is read from beside the configuration. Throws
+// formats::FormatError naming the configuration's line at fault; warns of a gauge that
+// lies partly or wholly outside the window, of a parameter text that does not select
+// the engine it names, and of a background bitmap that is not there.
 PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, const formats::PanelWindow& window,
                           std::span<const std::filesystem::path> module_search);
+
+// What a placed gauge reads: the tokens of its elements and those its code looks up,
+// and the key events its mouse areas send; found by placing it alone on an engine of
+// its own and updating that, so no other engine may have its module loaded meanwhile.
+struct GaugeReads {
+    std::set<SINT32> tokens;
+    std::set<UINT32> events;
+};
+GaugeReads gauge_reads(const formats::PanelConfig& config, const formats::PanelWindow& window,
+                       const formats::GaugePlacement& gauge, std::span<const std::filesystem::path> module_search);
+
+// The tokens each gauge of the windows reads, gauge by gauge.
+std::vector<std::set<SINT32>> tokens_read_by_gauge(const formats::PanelConfig& config,
+                                                   std::span<const formats::PanelWindow> windows,
+                                                   std::span<const std::filesystem::path> module_search);
 
 // A renderer of the placed window, its gauges added in placing order.
 render::PanelRenderer window_renderer(const Engine& engine, const PlacedWindow& window, render::BitmapSurfaces& bitmaps,

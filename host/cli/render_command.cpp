@@ -4,11 +4,16 @@
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "host/catalogue/nearest_names.h"
+#include "host/cli/input_error.h"
 #include "host/cli/panel_setup.h"
 #include "host/cli/staged_output.h"
+#include "host/cli/token_checks.h"
 #include "host/cli/verb_errors.h"
 #include "host/cli/verbs.h"
 #include "host/formats/format_error.h"
@@ -61,13 +66,26 @@ void settle(Engine& engine) {
 }
 
 int render_panel(const RenderOptions& options) {
+    if (!same_ignoring_case(std::filesystem::path(options.output).extension().string(), ".png")) {
+        throw InputError("-o " + options.output + ": render writes a PNG file; give a name ending in .png");
+    }
     const formats::PanelConfig config = formats::read_panel_config(options.panel);
     const formats::PanelWindow& window = chosen_window(config, options.window);
     const std::vector<formats::TokenValue> tokens =
         options.tokens.empty() ? std::vector<formats::TokenValue>{} : formats::read_token_values(options.tokens);
+    const std::vector<std::filesystem::path> search = module_directories(options);
+    // Read before the engine below loads a module: the reading places the gauges on an engine of its own.
+    const std::vector<std::set<SINT32>> read = tokens_read_by_gauge(config, std::span(&window, 1), search);
     StagedOutput output(options.output, StagedOutput::Kind::file);
     Engine engine;
-    const PlacedWindow placed = place_window(engine, config, window, module_directories(options));
+    const PlacedWindow placed = place_window(engine, config, window, search);
+    std::vector<formats::Warning> warnings = formats::unused_parts(config);
+    warnings.insert(warnings.end(), placed.warnings.begin(), placed.warnings.end());
+    std::optional<InputStart> input;
+    if (!options.tokens.empty()) input = InputStart{options.tokens, 1};
+    const std::vector<formats::Warning> token_faults = token_warnings(settings_of(options.tokens, tokens), read, input);
+    warnings.insert(warnings.end(), token_faults.begin(), token_faults.end());
+    print_warnings(warnings);
     set_tokens(engine.tokens(), tokens);
     settle(engine);
     render::FontLibrary fonts(render::fonts_config_beside_executable());

@@ -21,9 +21,6 @@ namespace panelhost::cli {
 
 namespace {
 
-// Updates enough for every gauge callback and element to have read what it reads.
-constexpr int READING_UPDATES = 2;
-
 struct TokensOptions : PanelOptions {
     std::vector<std::string> module_names;
 };
@@ -105,38 +102,12 @@ int list_catalogue(const std::vector<std::string_view>& chosen) {
     return 0;
 }
 
-// What one placed gauge reads and sends, found by placing it alone and updating it.
-struct GaugeReads {
-    std::set<SINT32> tokens;
-    std::set<UINT32> events;
-};
-
-GaugeReads reads_of(const formats::PanelConfig& config, const formats::PanelWindow& window,
-                    const formats::GaugePlacement& gauge, std::span<const std::filesystem::path> module_search) {
-    formats::PanelWindow alone = window;
-    alone.gauges = {gauge};
-    alone.size_px.reset();
-    GaugeReads reads;
-    Engine engine;
-    engine.tokens().log_reads(&reads.tokens);
-    const PlacedWindow placed = place_window(engine, config, alone, module_search);
-    engine.update(READING_UPDATES);
-    const Placement& placement = engine.placement(placed.gauges.front().id);
-    for (const ElementDisplay& element : placement.elements())
-        reads.tokens.insert(element.tokens.begin(), element.tokens.end());
-    for (const MOUSERECT& record : placement.mouse_records()) reads.events.insert(record.event);
-    engine.tokens().log_reads(nullptr);
-    reads.tokens.erase(0);
-    reads.events.erase(0);
-    return reads;
-}
-
 int list_panel(const PanelOptions& options) {
     const formats::PanelConfig config = formats::read_panel_config(options.panel);
     const std::vector<std::filesystem::path> search = module_directories(options);
     for (const formats::PanelWindow& window : config.windows) {
         for (const formats::GaugePlacement& gauge : window.gauges) {
-            const GaugeReads reads = reads_of(config, window, gauge, search);
+            const GaugeReads reads = gauge_reads(config, window, gauge, search);
             std::printf("[Window%02d] gauge%02d=%s!%s", window.number, gauge.number, gauge.module.c_str(),
                         gauge.gauge.c_str());
             if (gauge.parameters) std::printf(", parameters \"%s\"", gauge.parameters->c_str());
