@@ -47,6 +47,8 @@ void PanelRenderer::compose(const DeviceRect& rect) {
             cairo_scale(cr, static_cast<double>(window_.width) / surface_width(background_image_.get()),
                         static_cast<double>(window_.height) / surface_height(background_image_.get()));
             cairo_set_source_surface(cr, background_image_.get(), 0, 0);
+            // Its edge pixels held out to the window's edges, not faded into nothing.
+            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
             cairo_paint(cr);
             cairo_restore(cr);
         }
