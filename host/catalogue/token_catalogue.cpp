@@ -73,11 +73,10 @@ std::optional<int> engine_of_suffix(std::string_view digits) {
 
 std::span<const ModuleDeclarations> module_declarations() { return MODULES; }
 
-bool selects_engine(std::string_view module, std::string_view gauge) {
-    return std::ranges::any_of(MODULES, [&](const ModuleDeclarations& declared) {
-        return same_ignoring_case(declared.module, module) &&
-               std::ranges::find(declared.engine_selecting_gauges, gauge) != declared.engine_selecting_gauges.end();
-    });
+std::span<const char* const> engine_selecting_gauges(std::string_view module) {
+    const auto found = std::ranges::find_if(
+        MODULES, [&](const ModuleDeclarations& declared) { return same_ignoring_case(declared.module, module); });
+    return found == MODULES.end() ? std::span<const char* const>{} : found->engine_selecting_gauges;
 }
 
 const std::vector<TokenEntry>& tokens() { return catalogue().tokens; }

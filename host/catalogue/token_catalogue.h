@@ -46,9 +46,9 @@ struct ModuleDeclarations {
 // "Brisel_Engine", "Navrel_Instruments", "velmora", in this order.
 std::span<const ModuleDeclarations> module_declarations();
 
-// Whether the gauge of that module (its name's case aside) reads the engine it shows
-// from its parameter text.
-bool selects_engine(std::string_view module, std::string_view gauge);
+// The gauges of the module (its name's case aside) that read the engine they show from
+// their parameter text; none for a module the catalogue does not know.
+std::span<const char* const> engine_selecting_gauges(std::string_view module);
 
 // By number.
 const std::vector<TokenEntry>& tokens();

@@ -81,6 +81,21 @@ std::optional<std::string> engine_selection_fault(std::string_view text, int sho
            ": it takes the first of the keys 1, 2, 3, 4 that stands before any '/', '#' or apostrophe";
 }
 
+// What the gauge cannot use of its parameter text, as far as its module declares how
+// its gauges read one.
+std::optional<std::string> parameter_fault(const std::string& module, const std::string& gauge,
+                                           std::string_view text, const Placement& placement) {
+    const std::span<const char* const> selecting = catalogue::engine_selecting_gauges(module);
+    if (std::ranges::find(selecting, gauge) != selecting.end()) {
+        return engine_selection_fault(text, engine_shown(placement));
+    }
+    if (selecting.empty()) return std::nullopt;
+    std::string names;
+    for (const char* name : selecting) names += (names.empty() ? "" : ", ") + std::string(name);
+    return gauge + " takes no engine from its parameter text and always shows engine 1; those of " + module +
+           " that do: " + names;
+}
+
 std::string placed_box_text(const formats::GaugePlacement& gauge, PIXPOINT size) {
     return "gauge" + std::to_string(gauge.number) + " at " + std::to_string(gauge.x_px) + ", " +
            std::to_string(gauge.y_px) + " of size " + std::to_string(size.x) + " x " + std::to_string(size.y);
@@ -202,8 +217,8 @@ PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, co
                                                        .parameters = gauge.parameters});
             reach = {std::max(reach.x, gauge.x_px + size.x), std::max(reach.y, gauge.y_px + size.y)};
             sizes.push_back(size);
-            if (gauge.parameters && catalogue::selects_engine(module.name(), gauge.gauge)) {
-                if (const auto fault = engine_selection_fault(*gauge.parameters, engine_shown(placement))) {
+            if (gauge.parameters) {
+                if (const auto fault = parameter_fault(module.name(), gauge.gauge, *gauge.parameters, placement)) {
                     placed.warnings.push_back({config.file, gauge.line,
                                                "gauge" + std::to_string(gauge.number) + ": parameter text '" +
                                                    escaped(*gauge.parameters) + "': " + *fault});

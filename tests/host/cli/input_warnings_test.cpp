@@ -84,6 +84,11 @@ const InputCase WARNINGS[] = {
      "IN/panel.cfg:2: warning: gauge0: parameter text '#2': the gauge shows engine 1, not 2" ENGINE_KEYS},
     {"engine_text_without_a_number", Verb::render, TIT_EGT("left"), "", "", "tit.png", 0,
      "IN/panel.cfg:2: warning: gauge0: parameter text 'left': names no engine from 1 to 4; the gauge shows engine 1"},
+    {"parameter_text_of_a_gauge_that_selects_no_engine", Verb::render,
+     "[Window00]\ngauge00=Brisel_Engine!EGT_1700_Indicator_WS, 0, 0, , , 2\n", "", "", "egt.png", 0,
+     "IN/panel.cfg:2: warning: gauge0: parameter text '2': EGT_1700_Indicator_WS takes no engine from its parameter "
+     "text and always shows engine 1; those of Brisel_Engine that do: TIT_EGT_Indicator_F, TIT_EGT_Indicator_C, "
+     "Temperatures_Indicator_F, Manifold_Fuel_Flow_NS, Manifold_Fuel_Flow_WS"},
     {"failure_key_no_element_lists", Verb::run, DIAL_IN("40,40"), DIAL_SCENARIO("    {\"time_s\": 1, \"failure_on\": 99}"),
      "", "run", 0, "IN/scenario.json:4: warning: failure 99: no element of IN/panel.cfg's placed gauges lists this failure key"},
     {"press_on_no_mouse_area", Verb::run, DIAL_IN("40,40"),
