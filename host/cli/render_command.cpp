@@ -108,7 +108,11 @@ VerbRun add_render_verb(CLI::App& app) {
         "or names (panelhost tokens lists them) and values, ':int' marking a token number read as an integer: "
         "{\"indicated_airspeed\": 100, \"282:int\": 1}. A module is looked for "
         "in each --modules DIR, the configuration's directory and "
-        "panelhost's own. The PNG is written under a temporary name and renamed when complete (docs/rendering.md).",
+        "panelhost's own. The PNG is written under a temporary name and renamed when complete (docs/rendering.md). "
+        "Warns on standard error, FILE:LINE: warning: ..., of what the configuration and the token values say in "
+        "vain: a section or key it does not use, an empty window, a gauge off its window, an engine gauge's text "
+        "that does not select the engine it names, a token no gauge reads, and tokens that nothing sets beside one "
+        "set (docs/formats.md, Warnings).",
         "panelhost render examples/demo/velmora.cfg --tokens airspeed.json -o velmora.png");
     auto options = std::make_shared<RenderOptions>();
     add_panel_options(*verb, *options);
