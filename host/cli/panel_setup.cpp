@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <cstdio>
 #include <set>
 #include <stdexcept>
@@ -16,6 +14,7 @@
 #include "host/catalogue/token_catalogue.h"
 #include "host/engine/module_error.h"
 #include "host/formats/format_error.h"
+#include "host/formats/text_input.h"
 #include "host/quoted.h"
 
 namespace panelhost::cli {
@@ -73,10 +72,11 @@ std::optional<std::string> engine_selection_fault(std::string_view text, int sho
     if (digit == text.end()) return "names no engine from 1 to 4" + shows;
     const auto end = std::find_if(digit, text.end(), [](unsigned char c) { return std::isdigit(c) == 0; });
     const std::string_view number(digit, end);
-    if (number.size() != 1 || number < "1" || number > "4") {
+    const std::string_view value = number.substr(std::min(number.find_first_not_of('0'), number.size()));
+    if (value.size() != 1 || value < "1" || value > "4") {
         return "engine " + escaped(number) + " is not one of 1 to 4" + shows;
     }
-    if (number[0] - '0' == shown) return std::nullopt;
+    if (value[0] - '0' == shown) return std::nullopt;
     return "the gauge shows engine " + std::to_string(shown) + ", not " + std::string(number) +
            ": it takes the first of the keys 1, 2, 3, 4 that stands before any '/', '#' or apostrophe";
 }
@@ -120,22 +120,25 @@ std::optional<DecodedBitmap> read_background(const formats::PanelConfig& config,
                                              const formats::BackgroundFile& background,
                                              std::vector<formats::Warning>& warnings) {
     const std::filesystem::path file = std::filesystem::path(config.file).parent_path() / background.name;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    if (std::error_code error; !std::filesystem::exists(file, error)) {
         warnings.push_back({config.file, background.line,
                             "file=" + escaped(background.name) + ": no such file beside the configuration (" +
                                 file.string() + "); the window is drawn without its background bitmap"});
         return std::nullopt;
     }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
     const auto fail = [&](const std::string& why) {
         return formats::FormatError(config.file, background.line, "file=" + escaped(background.name) + ": " + why);
     };
-    if (bytes.size() < BITMAP_FILE_HEADER_BYTES || bytes[0] != 'B' || bytes[1] != 'M') {
-        throw fail("expected a bitmap (.bmp) file");
-    }
+    std::string bytes;
     try {
-        return decode_bitmap(0, std::span(bytes).subspan(BITMAP_FILE_HEADER_BYTES));
+        bytes = formats::read_text_file(file);  // a regular file of bounded size, read as it is
+    } catch (const formats::FormatError& error) {
+        throw fail(error.message());
+    }
+    if (bytes.size() < BITMAP_FILE_HEADER_BYTES || !bytes.starts_with("BM")) throw fail("expected a bitmap (.bmp) file");
+    const std::span pixels(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    try {
+        return decode_bitmap(0, pixels.subspan(BITMAP_FILE_HEADER_BYTES));
     } catch (const std::invalid_argument& error) {
         throw fail(error.what());
     }

@@ -348,7 +348,7 @@ VerbRun add_run_verb(CLI::App& app) {
         "ffmpeg is installed), and a contact sheet of twelve frames, DIR/windowNN_contact_sheet.png; and "
         "DIR/index.html, a page that plays the films (docs/rendering.md). Lists what it wrote on standard output. DIR is replaced only when the run is complete, and only when it is empty or an earlier run's output. "
         "Warns on standard error as render does, and of a press on no mouse area and a failure key no element lists; "
-        "a mouse action outside its gauge is an error (docs/formats.md, Warnings).",
+        "a press outside its gauge is an error (docs/formats.md, Warnings).",
         "panelhost run examples/demo/engine_panel.cfg examples/demo/engine_climb.json -o climb --frame-rate 2");
     auto options = std::make_shared<RunOptions>();
     add_panel_options(*verb, *options);

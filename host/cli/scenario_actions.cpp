@@ -121,14 +121,14 @@ std::vector<formats::Warning> check_scenario(const formats::Scenario& scenario, 
         }
         const PIXPOINT size = (*placed)->background_size();
         const std::string point = std::to_string(mouse.x_px) + ", " + std::to_string(mouse.y_px);
+        if (mouse.kind != formats::MouseKind::press) continue;  // these act on the held area, wherever the hand is
         const bool inside = mouse.x_px >= 0 && mouse.y_px >= 0 && mouse.x_px < size.x && mouse.y_px < size.y;
-        if (!inside && mouse.kind != formats::MouseKind::drag) {
+        if (!inside) {
             throw formats::FormatError(scenario_file, action.line,
-                                       std::string(formats::mouse_kind_name(mouse.kind)) + " at " + point +
-                                           ": outside " + gauge_name + ", whose pixels run from 0, 0 to " +
+                                       "press at " + point + ": outside " + gauge_name + ", whose pixels run from 0, 0 to " +
                                            std::to_string(size.x - 1) + ", " + std::to_string(size.y - 1));
         }
-        if (mouse.kind == formats::MouseKind::press && !engine.hover(id, {mouse.x_px, mouse.y_px}).child) {
+        if (!engine.hover(id, {mouse.x_px, mouse.y_px}).child) {
             warnings.push_back({scenario_file, action.line,
                                 "press at " + point + ": no mouse area of " + gauge_name + " is there, so nothing acts"});
         }

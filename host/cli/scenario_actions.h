@@ -39,8 +39,8 @@ Json sound_start_record(const SoundStart& start);
 std::set<SINT32> listed_failure_keys(const Placement& placement);
 
 // Throws formats::FormatError at the first mouse action on a gauge that the panel
-// `panel_file` does not place, or at a point outside the gauge (a drag aside, which may
-// leave it as a hand does). Warns of a press on no mouse area, of a failure key that no
+// `panel_file` does not place, or at a press outside its gauge (the other actions act
+// on the held area wherever the hand has gone). Warns of a press on no mouse area, of a failure key that no
 // placed element lists, and of tokens the scenario sets that no gauge reads; and when
 // it has a track file, of the tokens read that nothing sets (token_warnings).
 std::vector<formats::Warning> check_scenario(const formats::Scenario& scenario, const std::string& scenario_file,

@@ -102,6 +102,23 @@ const InputCase WARNINGS[] = {
      "IN/tracks.csv:1: warning: no placed gauge reads token 960"},
 };
 
+// Inputs that say what they mean: no warning.
+const InputCase QUIET[] = {
+    {"engine_text_naming_the_engine_shown", Verb::render, TIT_EGT("2"), "", "", "tit.png", 0, ""},
+    {"engine_text_with_a_leading_zero", Verb::render, TIT_EGT("03"), "", "", "tit.png", 0, ""},
+    {"engine_text_with_a_comment_after_it", Verb::render, TIT_EGT("4 # the right outboard"), "", "", "tit.png", 0, ""},
+    {"every_token_of_the_gauges_touched_set", Verb::render,
+     "[Window00]\ngauge00=Brisel_Engine!Manifold_Fuel_Flow_NS, 0, 0\n"
+     "gauge01=Brisel_Engine!TIT_EGT_Indicator_F, 0, 300\n",
+     "{\"manifold_pressure\": 1900, \"fuel_flow\": 130}", "", "flow.png", 0, ""},
+    {"release_away_from_the_gauge_after_a_drag", Verb::run, "[Window00]\ngauge00=render_test_gauges!Lamps, 0, 0\n",
+     DIAL_SCENARIO("    {\"time_s\": 0.5, \"press\": {\"window\": 0, \"gauge\": 0, \"x\": 5, \"y\": 5}},\n"
+                   "    {\"time_s\": 1, \"drag\": {\"window\": 0, \"gauge\": 0, \"x\": 80, \"y\": 5}},\n"
+                   "    {\"time_s\": 1.5, \"release\": {\"window\": 0, \"gauge\": 0, \"x\": 80, \"y\": 5}},\n"
+                   "    {\"time_s\": 1.6, \"failure_on\": 20}"),
+     "", "run", 0, ""},
+};
+
 const InputCase ERRORS[] = {
     {"render_output_not_png", Verb::render, DIAL_IN("40,40"), "", "", "dial.jpg", 2,
      "panelhost render: -o OUT/dial.jpg: render writes a PNG file; give a name ending in .png"},
@@ -159,6 +176,19 @@ TEST_P(Warned, SaysWhereAndStillWritesTheOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Warned, ::testing::ValuesIn(WARNINGS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using Quiet = InputChecks;
+
+TEST_P(Quiet, GiveNoWarning) {
+    const InputCase& c = GetParam();
+    const ProgramRun run = run_case(c);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(fs::exists(out(c.output)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Quiet, ::testing::ValuesIn(QUIET),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(Refused, ExitsWithTwoAndWritesNothing) {
