@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "host/catalogue/nearest_names.h"
 #include "host/catalogue/token_catalogue.h"
@@ -135,7 +140,9 @@ std::optional<DecodedBitmap> read_background(const formats::PanelConfig& config,
     } catch (const formats::FormatError& error) {
         throw fail(error.message());
     }
-    if (bytes.size() < BITMAP_FILE_HEADER_BYTES || !bytes.starts_with("BM")) throw fail("expected a bitmap (.bmp) file");
+    if (bytes.size() < BITMAP_FILE_HEADER_BYTES || !bytes.starts_with("BM")) {
+        throw fail("expected a bitmap (.bmp) file");
+    }
     const std::span pixels(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     try {
         return decode_bitmap(0, pixels.subspan(BITMAP_FILE_HEADER_BYTES));
@@ -203,7 +210,8 @@ PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, co
     if (window.background_file) {
         placed.background_bitmap = read_background(config, *window.background_file, placed.warnings);
         if (placed.background_bitmap) {
-            reach = {std::max(1, placed.background_bitmap->info.width), std::max(1, placed.background_bitmap->info.height)};
+            const BitmapInfo& bitmap = placed.background_bitmap->info;
+            reach = {std::max(1, bitmap.width), std::max(1, bitmap.height)};
         }
     }
     std::vector<PIXPOINT> sizes;
@@ -275,9 +283,11 @@ GaugeReads gauge_reads(const formats::PanelConfig& config, const formats::PanelW
     return reads;
 }
 
-std::vector<std::set<SINT32>> tokens_read_by_gauge(const formats::PanelConfig& config,
-                                                   std::span<const formats::PanelWindow> windows,
-                                                   std::span<const std::filesystem::path> module_search) {
+namespace {
+
+std::vector<std::set<SINT32>> read_here(const formats::PanelConfig& config,
+                                        std::span<const formats::PanelWindow> windows,
+                                        std::span<const std::filesystem::path> module_search) {
     std::vector<std::set<SINT32>> reads;
     for (const formats::PanelWindow& window : windows) {
         for (const formats::GaugePlacement& gauge : window.gauges) {
@@ -287,11 +297,101 @@ std::vector<std::set<SINT32>> tokens_read_by_gauge(const formats::PanelConfig& c
     return reads;
 }
 
+// Gauge by gauge, the count of its tokens and then the tokens, as this machine stores them.
+std::string encoded(const std::vector<std::set<SINT32>>& reads) {
+    std::string bytes;
+    const auto put = [&](SINT32 number) { bytes.append(reinterpret_cast<const char*>(&number), sizeof number); };
+    for (const std::set<SINT32>& tokens : reads) {
+        put(static_cast<SINT32>(tokens.size()));
+        for (const SINT32 token : tokens) put(token);
+    }
+    return bytes;
+}
+
+std::optional<std::vector<std::set<SINT32>>> decoded(std::string_view bytes, std::size_t gauges) {
+    std::vector<std::set<SINT32>> reads;
+    const auto take = [&](SINT32& number) {
+        if (bytes.size() < sizeof number) return false;
+        std::memcpy(&number, bytes.data(), sizeof number);
+        bytes.remove_prefix(sizeof number);
+        return true;
+    };
+    for (std::size_t gauge = 0; gauge < gauges; ++gauge) {
+        SINT32 count = 0;
+        if (!take(count) || count < 0) return std::nullopt;
+        std::set<SINT32>& tokens = reads.emplace_back();
+        for (SINT32 i = 0; i < count; ++i) {
+            SINT32 token = 0;
+            if (!take(token)) return std::nullopt;
+            tokens.insert(token);
+        }
+    }
+    if (!bytes.empty()) return std::nullopt;
+    return reads;
+}
+
+}  // namespace
+
+std::vector<std::set<SINT32>> tokens_read_by_gauge(const formats::PanelConfig& config,
+                                                   std::span<const formats::PanelWindow> windows,
+                                                   std::span<const std::filesystem::path> module_search) {
+    std::size_t gauges = 0;
+    for (const formats::PanelWindow& window : windows) gauges += window.gauges.size();
+    const auto cannot = [] {
+        return std::runtime_error(std::string("cannot read what the gauges read: ") + std::strerror(errno));
+    };
+    int ends[2];
+    if (pipe(ends) != 0) throw cannot();
+    const pid_t child = fork();
+    if (child < 0) {
+        const std::runtime_error error = cannot();
+        close(ends[0]);
+        close(ends[1]);
+        throw error;
+    }
+    if (child == 0) {
+        // Nothing of the parent's runs here: no destructor, no buffered output.
+        close(ends[0]);
+        int status = 0;
+        try {
+            const std::string bytes = encoded(read_here(config, windows, module_search));
+            for (std::size_t done = 0; done < bytes.size();) {
+                const ssize_t written = write(ends[1], bytes.data() + done, bytes.size() - done);
+                if (written < 0 && errno == EINTR) continue;
+                if (written <= 0) _exit(1);
+                done += static_cast<std::size_t>(written);
+            }
+        } catch (...) {
+            status = 1;
+        }
+        _exit(status);
+    }
+    close(ends[1]);
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(ends[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(ends[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        if (std::optional<std::vector<std::set<SINT32>>> reads = decoded(bytes, gauges)) return *std::move(reads);
+    }
+    // The reading failed: here it fails again and says why, as the panel's own placing would.
+    return read_here(config, windows, module_search);
+}
+
 render::PanelRenderer window_renderer(const Engine& engine, const PlacedWindow& window, render::BitmapSurfaces& bitmaps,
                                       render::FontLibrary& fonts) {
     render::PanelRenderer renderer(bitmaps, fonts, window.size_px, window.background);
     if (window.background_bitmap) {
-        renderer.set_background_image(render::bitmap_surface(*window.background_bitmap, render::BitmapLook::transparent));
+        renderer.set_background_image(
+            render::bitmap_surface(*window.background_bitmap, render::BitmapLook::transparent));
     }
     for (const WindowGauge& gauge : window.gauges) renderer.add(engine.placement(gauge.id));
     return renderer;

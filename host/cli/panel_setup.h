@@ -77,7 +77,10 @@ struct GaugeReads {
 GaugeReads gauge_reads(const formats::PanelConfig& config, const formats::PanelWindow& window,
                        const formats::GaugePlacement& gauge, std::span<const std::filesystem::path> module_search);
 
-// The tokens each gauge of the windows reads, gauge by gauge.
+// The tokens each gauge of the windows reads, gauge by gauge, read in a process of its
+// own: a module's library stays loaded once loaded, so engines of this process would
+// leave their mark on the module-wide state (sound, timers) that the verb's engine then
+// takes over. Throws as place_window does when a gauge cannot be placed.
 std::vector<std::set<SINT32>> tokens_read_by_gauge(const formats::PanelConfig& config,
                                                    std::span<const formats::PanelWindow> windows,
                                                    std::span<const std::filesystem::path> module_search);

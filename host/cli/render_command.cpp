@@ -74,7 +74,6 @@ int render_panel(const RenderOptions& options) {
     const std::vector<formats::TokenValue> tokens =
         options.tokens.empty() ? std::vector<formats::TokenValue>{} : formats::read_token_values(options.tokens);
     const std::vector<std::filesystem::path> search = module_directories(options);
-    // Read before the engine below loads a module: the reading places the gauges on an engine of its own.
     const std::vector<std::set<SINT32>> read = tokens_read_by_gauge(config, std::span(&window, 1), search);
     StagedOutput output(options.output, StagedOutput::Kind::file);
     Engine engine;

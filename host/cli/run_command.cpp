@@ -109,7 +109,7 @@ struct RunWindow {
 
 class ScenarioRun {
 public:
-    // `tokens_read`: by the panel's gauges, read before the run's engine loads a module.
+    // `tokens_read`: by each of the panel's gauges, as tokens_read_by_gauge gives them.
     ScenarioRun(const RunOptions& options, const formats::PanelConfig& config, formats::Scenario scenario,
                 const std::filesystem::path& directory, std::span<const std::set<SINT32>> tokens_read)
         : options_(options),
@@ -323,7 +323,8 @@ int run_scenario(const RunOptions& options) {
         throw InputError(options.scenario + ": duration_s x --frame-rate is " + formats::number_text(frames) +
                          " frames; at least 1");
     }
-    const std::vector<std::set<SINT32>> read = tokens_read_by_gauge(config, config.windows, module_directories(options));
+    const std::vector<std::set<SINT32>> read =
+        tokens_read_by_gauge(config, config.windows, module_directories(options));
     StagedOutput output(options.output, StagedOutput::Kind::directory);
     ScenarioRun run(options, config, std::move(scenario), output.path(), read);
     run.run();

@@ -112,8 +112,8 @@ std::vector<formats::Warning> check_scenario(const formats::Scenario& scenario, 
             continue;
         }
         const auto& mouse = std::get<formats::MouseAction>(action.action);
-        const std::string gauge_name =
-            "gauge" + std::to_string(mouse.placement.gauge) + " in [Window" + std::to_string(mouse.placement.window) + "]";
+        const std::string gauge_name = "gauge" + std::to_string(mouse.placement.gauge) + " in [Window" +
+                                       std::to_string(mouse.placement.window) + "]";
         const std::string id = placement_id(mouse.placement.window, mouse.placement.gauge);
         const auto placed = std::ranges::find(engine.placements(), id, [](const auto& p) { return p->id(); });
         if (placed == engine.placements().end()) {
@@ -125,12 +125,14 @@ std::vector<formats::Warning> check_scenario(const formats::Scenario& scenario, 
         const bool inside = mouse.x_px >= 0 && mouse.y_px >= 0 && mouse.x_px < size.x && mouse.y_px < size.y;
         if (!inside) {
             throw formats::FormatError(scenario_file, action.line,
-                                       "press at " + point + ": outside " + gauge_name + ", whose pixels run from 0, 0 to " +
-                                           std::to_string(size.x - 1) + ", " + std::to_string(size.y - 1));
+                                       "press at " + point + ": outside " + gauge_name +
+                                           ", whose pixels run from 0, 0 to " + std::to_string(size.x - 1) + ", " +
+                                           std::to_string(size.y - 1));
         }
         if (!engine.hover(id, {mouse.x_px, mouse.y_px}).child) {
             warnings.push_back({scenario_file, action.line,
-                                "press at " + point + ": no mouse area of " + gauge_name + " is there, so nothing acts"});
+                                "press at " + point + ": no mouse area of " + gauge_name +
+                                    " is there, so nothing acts"});
         }
     }
     std::optional<InputStart> tracks;

@@ -11,14 +11,16 @@ namespace panelhost::cli {
 namespace {
 
 // Enough to recognise a mistake by; the rest is counted.
-constexpr std::size_t MAX_LISTED_TOKENS = 30;
+constexpr std::size_t MAX_LISTED_TOKENS = 12;
 
 std::string token_list(const std::vector<SINT32>& tokens) {
     std::string text;
     for (std::size_t i = 0; i < tokens.size() && i < MAX_LISTED_TOKENS; ++i) {
         text += (i == 0 ? "" : ", ") + token_text(tokens[i]);
     }
-    if (tokens.size() > MAX_LISTED_TOKENS) text += " and " + std::to_string(tokens.size() - MAX_LISTED_TOKENS) + " more";
+    if (tokens.size() > MAX_LISTED_TOKENS) {
+        text += " and " + std::to_string(tokens.size() - MAX_LISTED_TOKENS) + " more";
+    }
     return text;
 }
 

@@ -239,13 +239,15 @@ PanelConfig read_panel_config(const std::filesystem::path& path) {
 std::vector<Warning> unused_parts(const PanelConfig& config) {
     std::vector<Warning> warnings;
     for (const UnusedSection& section : config.unused_sections) {
-        warnings.push_back({config.file, section.line, "[" + escaped(section.name) + "]: panelhost does not read this section"});
+        warnings.push_back(
+            {config.file, section.line, "[" + escaped(section.name) + "]: panelhost does not read this section"});
     }
     for (const PanelWindow& window : config.windows) {
         const std::string name = "[Window" + std::to_string(window.number) + "]";
         if (window.gauges.empty()) warnings.push_back({config.file, window.line, name + ": no gauge is placed in it"});
         for (const UnusedKey& key : window.unused_keys) {
-            warnings.push_back({config.file, key.line, escaped(key.key) + ": panelhost does not use this key of " + name});
+            warnings.push_back(
+                {config.file, key.line, escaped(key.key) + ": panelhost does not use this key of " + name});
         }
     }
     std::ranges::sort(warnings, {}, &Warning::line);

@@ -68,9 +68,9 @@ LivePanel::LivePanel(const cli::PanelOptions& options, const std::string& scenar
     const formats::PanelConfig config = formats::read_panel_config(options.panel);
     const auto search = cli::module_directories(options);
     std::vector<formats::Warning> warnings = formats::unused_parts(config);
-    // Read before this engine loads a module: the reading places the gauges on an engine of its own.
-    const std::vector<std::set<SINT32>> read =
-        scenario_file.empty() ? std::vector<std::set<SINT32>>{} : cli::tokens_read_by_gauge(config, config.windows, search);
+    const std::vector<std::set<SINT32>> read = scenario_file.empty()
+                                                   ? std::vector<std::set<SINT32>>{}
+                                                   : cli::tokens_read_by_gauge(config, config.windows, search);
     for (const formats::PanelWindow& window : config.windows) {
         cli::PlacedWindow placed = cli::place_window(engine_, config, window, search);
         std::ranges::move(placed.warnings, std::back_inserter(warnings));
