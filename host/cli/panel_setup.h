@@ -78,9 +78,10 @@ GaugeReads gauge_reads(const formats::PanelConfig& config, const formats::PanelW
                        const formats::GaugePlacement& gauge, std::span<const std::filesystem::path> module_search);
 
 // The tokens each gauge of the windows reads, gauge by gauge, read in a process of its
-// own: a module's library stays loaded once loaded, so engines of this process would
-// leave their mark on the module-wide state (sound, timers) that the verb's engine then
-// takes over. Throws as place_window does when a gauge cannot be placed.
+// own: an engine stands in for the system's main window and sound device while it
+// lives, one at a time, so the end of an engine beside the verb's own would leave that
+// one's modules without them (and serve's callouts silent). Throws as place_window
+// does when a gauge cannot be placed.
 std::vector<std::set<SINT32>> tokens_read_by_gauge(const formats::PanelConfig& config,
                                                    std::span<const formats::PanelWindow> windows,
                                                    std::span<const std::filesystem::path> module_search);
