@@ -34,6 +34,13 @@ inline constexpr frame::TokenDeclaration ENGINE_TOKENS[] = {
     {TOKEN_RIGHT_SUCTION_SOURCE, "right_suction_source", "1 working, 0 inoperative"},
 };
 
+// The gauges whose callback, engine_remap_gauge_callback, points them at engine 1 to 4
+// by the keys "1" to "4" of their parameter text; the others always show engine 1.
+inline constexpr const char* ENGINE_SELECTING_GAUGES[] = {
+    "TIT_EGT_Indicator_F",      "TIT_EGT_Indicator_C",   "Temperatures_Indicator_F",
+    "Manifold_Fuel_Flow_NS",    "Manifold_Fuel_Flow_WS",
+};
+
 // An engine-1 block of consecutive numbers, bounds inclusive. The blocks of engines 1
 // to 4 lie end to end, so a block's stride is the count of its numbers.
 template <typename Number>

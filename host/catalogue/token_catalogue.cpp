@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view ENGINE_SUFFIX = "_engine";
 
 const std::array<ModuleDeclarations, 3> MODULES{{
-    {"Brisel_Engine", ENGINE_TOKENS, {}},
+    {"Brisel_Engine", ENGINE_TOKENS, {}, ENGINE_SELECTING_GAUGES},
     {"Navrel_Instruments", INSTRUMENT_TOKENS, INSTRUMENT_EVENTS},
     {"velmora", VELMORA_TOKENS, {}},
 }};
@@ -72,6 +72,12 @@ std::optional<int> engine_of_suffix(std::string_view digits) {
 }  // namespace
 
 std::span<const ModuleDeclarations> module_declarations() { return MODULES; }
+
+std::span<const char* const> engine_selecting_gauges(std::string_view module) {
+    const auto found = std::ranges::find_if(
+        MODULES, [&](const ModuleDeclarations& declared) { return same_ignoring_case(declared.module, module); });
+    return found == MODULES.end() ? std::span<const char* const>{} : found->engine_selecting_gauges;
+}
 
 const std::vector<TokenEntry>& tokens() { return catalogue().tokens; }
 const std::vector<EventEntry>& events() { return catalogue().events; }

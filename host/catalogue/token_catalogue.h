@@ -40,10 +40,15 @@ struct ModuleDeclarations {
     std::string_view module;  // its file's name without the extension
     std::span<const frame::TokenDeclaration> tokens;
     std::span<const frame::EventDeclaration> events;
+    std::span<const char* const> engine_selecting_gauges = {};  // that take their engine from the parameter text
 };
 
 // "Brisel_Engine", "Navrel_Instruments", "velmora", in this order.
 std::span<const ModuleDeclarations> module_declarations();
+
+// The gauges of the module (its name's case aside) that read the engine they show from
+// their parameter text; none for a module the catalogue does not know.
+std::span<const char* const> engine_selecting_gauges(std::string_view module);
 
 // By number.
 const std::vector<TokenEntry>& tokens();

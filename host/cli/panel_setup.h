@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@
 #include <CLI/CLI.hpp>
 
 #include "host/cli/module_search.h"
+#include "host/engine/bitmap.h"
 #include "host/engine/engine.h"
 #include "host/formats/panel_config.h"
 #include "host/formats/token_tracks.h"
@@ -29,6 +31,8 @@ struct PlacedWindow {
     PIXPOINT size_px;
     formats::Rgb background;
     std::vector<WindowGauge> gauges;  // in placing order
+    std::optional<DecodedBitmap> background_bitmap = {};  // the window's file=, when it is there
+    std::vector<formats::Warning> warnings = {};           // of the window's lines, in line order
 };
 
 // The size of the gauge's background bitmap: its own pixel frame.
@@ -55,8 +59,11 @@ std::vector<std::filesystem::path> module_directories(std::vector<std::filesyste
 
 // Loads what the window's gauges need and places them in gaugeNN order. A gauge without
 // a width and height takes its background's size, one without the other keeps the
-// background's proportions; a window without a size is as large as its gauges reach.
-// Throws formats::FormatError naming the configuration's line of the gauge at fault.
+// background's proportions; a window without a size is as large as its gauges and its
+// background bitmap reach. The bitmap is read from beside the configuration. Throws
+// formats::FormatError naming the configuration's line at fault; warns of a gauge that
+// lies partly or wholly outside the window, of a parameter text that does not select
+// the engine it names, and of a background bitmap that is not there.
 PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, const formats::PanelWindow& window,
                           std::span<const std::filesystem::path> module_search);
 
@@ -73,7 +80,19 @@ struct GaugeReads {
 
 // Found on an engine of its own with the gauge alone on it, placed by `place`, which
 // returns its placement id, and updated until every callback and element has read.
+// An engine ending gives the main window and the sound device back to the one it
+// stood in for, so the verb's own engine may live meanwhile, its gauges not yet placed.
 GaugeReads gauge_reads(const std::function<std::string(Engine&)>& place);
+
+// The same for a gauge of a window placed alone.
+GaugeReads gauge_reads(const formats::PanelConfig& config, const formats::PanelWindow& window,
+                       const formats::GaugePlacement& gauge, std::span<const std::filesystem::path> module_search);
+
+// The tokens each gauge of the windows reads, gauge by gauge. Throws as place_window
+// does when a gauge cannot be placed.
+std::vector<std::set<SINT32>> tokens_read_by_gauge(const formats::PanelConfig& config,
+                                                   std::span<const formats::PanelWindow> windows,
+                                                   std::span<const std::filesystem::path> module_search);
 
 // Updates until an update changes nothing that is drawn (at most 360), so that needles
 // limited in their turn per update have arrived.

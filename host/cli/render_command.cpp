@@ -8,13 +8,19 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "host/catalogue/nearest_names.h"
 #include "host/cli/input_error.h"
 #include "host/cli/panel_setup.h"
+#include "host/cli/scenario_actions.h"
 #include "host/cli/scenario_player.h"
 #include "host/cli/staged_output.h"
+#include "host/cli/token_checks.h"
 #include "host/cli/verb_errors.h"
 #include "host/cli/verbs.h"
 #include "host/formats/format_error.h"
@@ -49,21 +55,27 @@ const formats::PanelWindow& chosen_window(const formats::PanelConfig& config, st
 }
 
 // Every window placed, as run places them, since a mouse action or a key event on one
-// may change what another shows; returns window `number`.
-PlacedWindow place_every_window(Engine& engine, const RenderOptions& options, const formats::PanelConfig& config,
-                                int number, std::map<std::string, formats::PlacementRef>& gauges) {
-    const std::vector<std::filesystem::path> search = module_directories(options);
+// may change what another shows; returns window `number`, with every window's warnings.
+PlacedWindow place_every_window(Engine& engine, std::span<const std::filesystem::path> search,
+                                const formats::PanelConfig& config, int number,
+                                std::map<std::string, formats::PlacementRef>& gauges) {
     std::optional<PlacedWindow> chosen;
+    std::vector<formats::Warning> warnings;
     for (const formats::PanelWindow& window : config.windows) {
         PlacedWindow placed = place_window(engine, config, window, search);
+        std::ranges::move(placed.warnings, std::back_inserter(warnings));
         for (const WindowGauge& gauge : placed.gauges) gauges[gauge.id] = {placed.number, gauge.number};
         if (placed.number == number) chosen = std::move(placed);
     }
     assert(chosen);  // the number is of one of the configuration's windows
+    chosen->warnings = std::move(warnings);
     return std::move(*chosen);
 }
 
 int render_panel(const RenderOptions& options) {
+    if (!same_ignoring_case(std::filesystem::path(options.output).extension().string(), ".png")) {
+        throw InputError("-o " + options.output + ": render writes a PNG file; give a name ending in .png");
+    }
     const formats::PanelConfig config = formats::read_panel_config(options.panel);
     const formats::PanelWindow& window = chosen_window(config, options.window);
     if (options.at_s && options.scenario.empty() && options.tokens.empty()) {
@@ -80,21 +92,36 @@ int render_panel(const RenderOptions& options) {
     const std::vector<formats::TokenValue> tokens =
         options.tokens.empty() ? std::vector<formats::TokenValue>{}
                                : formats::read_token_values(options.tokens, options.at_s.value_or(0.0));
+    const std::vector<std::filesystem::path> search = module_directories(options);
+    const std::vector<std::set<SINT32>> read =
+        tokens_read_by_gauge(config, scenario ? std::span(config.windows) : std::span(&window, 1), search);
     StagedOutput output(options.output, StagedOutput::Kind::file);
     Engine engine(EngineOptions{.update_rate_hz = scenario ? scenario->updates_per_s : formats::default_updates_per_s});
     std::map<std::string, formats::PlacementRef> gauges;
-    const PlacedWindow placed = scenario ? place_every_window(engine, options, config, window.number, gauges)
-                                         : place_window(engine, config, window, module_directories(options));
+    const PlacedWindow placed = scenario ? place_every_window(engine, search, config, window.number, gauges)
+                                         : place_window(engine, config, window, search);
     const double largest_px = std::max(placed.size_px.x, placed.size_px.y) * options.scale;
     if (std::lround(largest_px) > formats::max_extent_px) {
         throw InputError("--scale " + formats::number_text(options.scale) + " would draw [Window" +
                          std::to_string(placed.number) + "] " + std::to_string(std::llround(largest_px)) +
                          " pixels across; at most " + std::to_string(formats::max_extent_px));
     }
+    std::vector<formats::Warning> warnings = formats::unused_parts(config);
+    warnings.insert(warnings.end(), placed.warnings.begin(), placed.warnings.end());
+    if (scenario) {
+        std::ranges::move(check_scenario(*scenario, options.scenario, options.panel, engine, read),
+                          std::back_inserter(warnings));
+    } else {
+        std::optional<InputStart> input;
+        if (!options.tokens.empty()) input = InputStart{options.tokens, 1};
+        std::ranges::move(token_warnings(settings_of(options.tokens, tokens), read, input),
+                          std::back_inserter(warnings));
+    }
+    print_warnings(warnings);
     for (const SINT32 key : options.failures) engine.set_failure(key, true);
     if (scenario) {
         // The moment as run's frame of that time shows it, with no settling.
-        ScenarioPlayer player(engine, *scenario, options.scenario, options.panel, gauges, [](const Json&) {});
+        ScenarioPlayer player(engine, *scenario, gauges, [](const Json&) {});
         player.play_to(player.reading_at(*options.at_s));
     } else {
         set_tokens(engine.tokens(), tokens);
@@ -129,7 +156,11 @@ VerbRun add_render_verb(CLI::App& app) {
         "or names (panelhost tokens lists them) and values, ':int' marking a token number read as an integer: "
         "{\"indicated_airspeed\": 100, \"282:int\": 1}. A module is looked for "
         "in each --modules DIR, the configuration's directory and "
-        "panelhost's own. The PNG is written under a temporary name and renamed when complete (docs/rendering.md).\n"
+        "panelhost's own. The PNG is written under a temporary name and renamed when complete (docs/rendering.md). "
+        "Warns on standard error, FILE:LINE: warning: ..., of what the configuration and the token values say in "
+        "vain: a section or key it does not use, an empty window, a gauge off its window, an engine gauge's text "
+        "that does not select the engine it names, a token no gauge reads, and tokens that nothing sets beside one "
+        "set (docs/formats.md, Warnings).\n"
         "--at SECONDS takes a track file's values at that time; with --scenario it draws the window as run's frame "
         "of that time shows it instead: every window placed, the scenario's tracks, mouse actions, failures and "
         "event mappings played on its clock up to the moment, without settling. --failure switches failure keys "

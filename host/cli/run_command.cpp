@@ -7,18 +7,22 @@
 //   windowNN.webm               every window's frames as a film, with the sound
 //   windowNN_contact_sheet.png  a dozen of its frames on one picture
 //   index.html                  a page that plays the films
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <unistd.h>
 
+#include "host/catalogue/nearest_names.h"
 #include "host/cli/animation.h"
 #include "host/cli/input_error.h"
 #include "host/cli/json_output.h"
@@ -97,8 +101,9 @@ struct RunWindow {
 
 class ScenarioRun {
 public:
+    // `tokens_read`: by each of the panel's gauges, as tokens_read_by_gauge gives them.
     ScenarioRun(const RunOptions& options, const formats::PanelConfig& config, formats::Scenario scenario,
-                const std::filesystem::path& directory)
+                const std::filesystem::path& directory, std::span<const std::set<SINT32>> tokens_read)
         : options_(options),
           scenario_(std::move(scenario)),
           directory_(directory),
@@ -106,15 +111,22 @@ public:
           fonts_(render::fonts_config_beside_executable()),
           frame_writer_(render::encoding_workers()) {
         const auto search = module_directories(options_);
+        std::vector<formats::Warning> warnings = formats::unused_parts(config);
         std::vector<PlacedWindow> placed;
-        for (const formats::PanelWindow& window : config.windows)
+        for (const formats::PanelWindow& window : config.windows) {
             placed.push_back(place_window(engine_, config, window, search));
+            warnings.insert(warnings.end(), placed.back().warnings.begin(), placed.back().warnings.end());
+        }
+        const std::vector<formats::Warning> scenario_faults =
+            check_scenario(scenario_, options_.scenario, options_.panel, engine_, tokens_read);
+        warnings.insert(warnings.end(), scenario_faults.begin(), scenario_faults.end());
+        print_warnings(warnings);
         for (PlacedWindow& window : placed) {
             for (const WindowGauge& gauge : window.gauges) gauges_[gauge.id] = {window.number, gauge.number};
             render::PanelRenderer renderer = window_renderer(engine_, window, bitmaps_, fonts_);
             windows_.push_back(std::make_unique<RunWindow>(RunWindow{std::move(window), std::move(renderer)}));
         }
-        player_.emplace(engine_, scenario_, options_.scenario, options_.panel, gauges_,
+        player_.emplace(engine_, scenario_, gauges_,
                         [this](const Json& line) { write(line); });
         std::filesystem::create_directory(directory_ / run_files::FRAMES);
         log_.open(log_file());
@@ -274,7 +286,16 @@ private:
     bool films_written_ = false;
 };
 
+// Endings of the files panelhost reads and writes: -o naming one of them names a file
+// where the run writes a directory.
+constexpr std::string_view FILE_ENDINGS[] = {".png", ".webm", ".wav", ".jsonl", ".json", ".html", ".csv", ".cfg"};
+
 int run_scenario(const RunOptions& options) {
+    const std::string ending = std::filesystem::path(options.output).extension().string();
+    if (std::ranges::any_of(FILE_ENDINGS, [&](std::string_view file) { return same_ignoring_case(ending, file); })) {
+        throw InputError("-o " + options.output + ": run writes a directory of frames, sound and events; give the "
+                         "name of a directory, not of a " + ending + " file");
+    }
     const formats::PanelConfig config = formats::read_panel_config(options.panel);
     formats::Scenario scenario = formats::read_scenario(options.scenario);
     const double frames = scenario.duration_s * options.frame_rate_hz;
@@ -287,8 +308,10 @@ int run_scenario(const RunOptions& options) {
         throw InputError(options.scenario + ": duration_s x --frame-rate is " + formats::number_text(frames) +
                          " frames; at least 1");
     }
+    const std::vector<std::set<SINT32>> read =
+        tokens_read_by_gauge(config, config.windows, module_directories(options));
     StagedOutput output(options.output, StagedOutput::Kind::directory);
-    ScenarioRun run(options, config, std::move(scenario), output.path());
+    ScenarioRun run(options, config, std::move(scenario), output.path(), read);
     run.run();
     output.commit();
     const std::filesystem::path directory(options.output);
@@ -311,7 +334,9 @@ VerbRun add_run_verb(CLI::App& app) {
         "what the sound device played; DIR/events.jsonl, one JSON object a line for each key event, sound start, "
         "mouse action (with the help id of the area it acted on) and failure with its time; for every window a film with the sound, DIR/windowNN.webm (when "
         "ffmpeg is installed), and a contact sheet of twelve frames, DIR/windowNN_contact_sheet.png; and "
-        "DIR/index.html, a page that plays the films (docs/rendering.md). Lists what it wrote on standard output. DIR is replaced only when the run is complete, and only when it is empty or an earlier run's output.",
+        "DIR/index.html, a page that plays the films (docs/rendering.md). Lists what it wrote on standard output. DIR is replaced only when the run is complete, and only when it is empty or an earlier run's output. "
+        "Warns on standard error as render does, and of a press on no mouse area and a failure key no element lists; "
+        "a press outside its gauge is an error (docs/formats.md, Warnings).",
         "panelhost run examples/demo/engine_panel.cfg examples/demo/engine_climb.json -o climb --frame-rate 2");
     auto options = std::make_shared<RunOptions>();
     add_panel_options(*verb, *options);

@@ -2,12 +2,14 @@
 // plays a scenario, and the event records (one JSON object each) that tell of them.
 #pragma once
 
-#include <functional>
+#include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "host/cli/json_output.h"
 #include "host/engine/engine.h"
+#include "host/formats/format_error.h"
 #include "host/formats/scenario.h"
 
 namespace panelhost::cli {
@@ -33,10 +35,16 @@ Json key_event_record(const KeyEventRecord& event, const formats::PlacementRef& 
 // {"time_s", "kind": "sound_start", "resource"}.
 Json sound_start_record(const SoundStart& start);
 
+// The failure keys that the placement's elements list.
+std::set<SINT32> listed_failure_keys(const Placement& placement);
+
 // Throws formats::FormatError at the first mouse action on a gauge that the panel
-// `panel_file` does not place.
-void check_action_placements(const formats::Scenario& scenario, const std::string& scenario_file,
-                             const std::string& panel_file,
-                             const std::function<bool(const formats::PlacementRef&)>& placed);
+// `panel_file` does not place, or at a press outside its gauge (the other actions act
+// on the held area wherever the hand has gone). Warns of a press on no mouse area, of a failure key that no
+// placed element lists, and of tokens the scenario sets that no gauge reads; and when
+// it has a track file, of the tokens read that nothing sets (token_warnings).
+std::vector<formats::Warning> check_scenario(const formats::Scenario& scenario, const std::string& scenario_file,
+                                             const std::string& panel_file, const Engine& engine,
+                                             std::span<const std::set<SINT32>> tokens_read);
 
 }  // namespace panelhost::cli

@@ -102,20 +102,12 @@ int list_catalogue(const std::vector<std::string_view>& chosen) {
     return 0;
 }
 
-GaugeReads reads_of(const formats::PanelConfig& config, const formats::PanelWindow& window,
-                    const formats::GaugePlacement& gauge, std::span<const std::filesystem::path> module_search) {
-    formats::PanelWindow alone = window;
-    alone.gauges = {gauge};
-    alone.size_px.reset();
-    return gauge_reads([&](Engine& engine) { return place_window(engine, config, alone, module_search).gauges.front().id; });
-}
-
 int list_panel(const PanelOptions& options) {
     const formats::PanelConfig config = formats::read_panel_config(options.panel);
     const std::vector<std::filesystem::path> search = module_directories(options);
     for (const formats::PanelWindow& window : config.windows) {
         for (const formats::GaugePlacement& gauge : window.gauges) {
-            const GaugeReads reads = reads_of(config, window, gauge, search);
+            const GaugeReads reads = gauge_reads(config, window, gauge, search);
             std::printf("[Window%02d] gauge%02d=%s!%s", window.number, gauge.number, gauge.module.c_str(),
                         gauge.gauge.c_str());
             if (gauge.parameters) std::printf(", parameters \"%s\"", gauge.parameters->c_str());

@@ -36,6 +36,10 @@ int exit_code_of_current_exception(std::string& message) {
     }
 }
 
+void print_warnings(std::span<const formats::Warning> warnings) {
+    for (const formats::Warning& warning : warnings) std::cerr << formats::warning_text(warning) << "\n";
+}
+
 int run_reporting_errors(const std::string& verb, const std::function<int()>& body) {
     try {
         return body();

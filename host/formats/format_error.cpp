@@ -4,13 +4,13 @@
 
 namespace panelhost::formats {
 
-namespace {
-
 std::string located(const std::string& file, int line, const std::string& message) {
     return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
 }
 
-}  // namespace
+std::string warning_text(const Warning& warning) {
+    return located(warning.file, warning.line, "warning: " + warning.message);
+}
 
 FormatError::FormatError(std::string file, int line, std::string message)
     : std::runtime_error(located(file, line, message)),

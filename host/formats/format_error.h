@@ -6,6 +6,10 @@
 
 namespace panelhost::formats {
 
+// "FILE:LINE: MESSAGE", or "FILE: MESSAGE" when the line is 0: where every message about
+// an input points.
+std::string located(const std::string& file, int line, const std::string& message);
+
 class FormatError : public std::runtime_error {
 public:
     // `line` is 1-based; 0 when the fault belongs to no one line (a file that cannot be read).
@@ -20,5 +24,18 @@ private:
     int line_;
     std::string message_;
 };
+
+// Something an input says that the host accepts but that is most likely not what its
+// author meant: a token nothing reads, a gauge off its window.
+struct Warning {
+    std::string file;
+    int line;  // 0 when it belongs to no one line
+    std::string message;
+
+    bool operator==(const Warning&) const = default;
+};
+
+// "FILE:LINE: warning: MESSAGE", the shape of the errors.
+std::string warning_text(const Warning& warning);
 
 }  // namespace panelhost::formats

@@ -45,7 +45,7 @@ public:
     }
 
     PanelConfig finish() && {
-        PanelConfig config{.file = file_, .windows = {}};
+        PanelConfig config{.file = file_, .windows = {}, .unused_sections = std::move(unused_sections_)};
         for (auto& [number, window] : windows_) {
             if (auto title = titles_.find(number); title != titles_.end()) window.title = title->second;
             std::ranges::sort(window.gauges, {}, &GaugePlacement::number);
@@ -72,6 +72,7 @@ private:
             window_settings_.clear();
         } else {
             section_ = Section::other;
+            unused_sections_.push_back({.name = std::string(name), .line = line_});
         }
     }
 
@@ -112,6 +113,10 @@ private:
         } else if (name == "background_color") {
             claim_setting(name, key);
             window_->background = parse_colour(key, value);
+        } else if (name == "file") {
+            claim_setting(name, key);
+            if (value.empty()) fail(std::string(key) + ": expected the name of a bitmap file");
+            window_->background_file = BackgroundFile{.name = std::string(value), .line = line_};
         } else {
             window_->unused_keys.push_back({.key = name, .value = std::string(value), .line = line_});
         }
@@ -213,6 +218,7 @@ private:
     Section section_ = Section::none;
     std::map<int, PanelWindow> windows_;
     std::map<int, std::string> titles_;
+    std::vector<UnusedSection> unused_sections_;
     PanelWindow* window_ = nullptr;
     std::map<std::string, int> window_settings_;  // setting -> line it was given on
 };
@@ -228,6 +234,24 @@ PanelConfig parse_panel_config(std::string_view text, const std::string& file_na
 
 PanelConfig read_panel_config(const std::filesystem::path& path) {
     return parse_panel_config(read_text_file(path), path.string());
+}
+
+std::vector<Warning> unused_parts(const PanelConfig& config) {
+    std::vector<Warning> warnings;
+    for (const UnusedSection& section : config.unused_sections) {
+        warnings.push_back(
+            {config.file, section.line, "[" + escaped(section.name) + "]: panelhost does not read this section"});
+    }
+    for (const PanelWindow& window : config.windows) {
+        const std::string name = "[Window" + std::to_string(window.number) + "]";
+        if (window.gauges.empty()) warnings.push_back({config.file, window.line, name + ": no gauge is placed in it"});
+        for (const UnusedKey& key : window.unused_keys) {
+            warnings.push_back(
+                {config.file, key.line, escaped(key.key) + ": panelhost does not use this key of " + name});
+        }
+    }
+    std::ranges::sort(warnings, {}, &Warning::line);
+    return warnings;
 }
 
 }  // namespace panelhost::formats

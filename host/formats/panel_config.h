@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/formats/format_error.h"
+
 namespace panelhost::formats {
 
 // Bounds of what a panel file places, in pixels, so that sums of them fit an int and a
@@ -49,23 +51,41 @@ struct UnusedKey {
     int line;
 };
 
+// The window's `file=` background bitmap, as the configuration names it.
+struct BackgroundFile {
+    std::string name;
+    int line;
+};
+
 struct PanelWindow {
     int number;                          // NN of [WindowNN]
     int line;                            // of the section header
     std::string title{};                 // from [Window Titles]; empty when none is given
     std::optional<PixelSize> size_px{};  // unset: the host chooses
     Rgb background{0, 0, 0};
+    std::optional<BackgroundFile> background_file{};
     std::vector<GaugePlacement> gauges{};  // by number
     std::vector<UnusedKey> unused_keys{};  // in file order
+};
+
+// A section the host does not read, such as a view's.
+struct UnusedSection {
+    std::string name;
+    int line;
 };
 
 struct PanelConfig {
     std::string file;
     std::vector<PanelWindow> windows;  // by number
+    std::vector<UnusedSection> unused_sections{};  // in file order
 };
 
 // `file_name` is used in error messages only. Throws FormatError.
 PanelConfig parse_panel_config(std::string_view text, const std::string& file_name);
 PanelConfig read_panel_config(const std::filesystem::path& path);
+
+// What the configuration says that the host does not use: a section or a window key it
+// does not read, a window with no gauge in it.
+std::vector<Warning> unused_parts(const PanelConfig& config);
 
 }  // namespace panelhost::formats

@@ -69,8 +69,12 @@ public:
             scenario.tracks = read_token_tracks(file_.parent_path() / string_value(*tracks, root / "tracks"));
         }
         std::map<std::string, PlacementRef> placements = read_placements();
+        const std::vector<int> event_lines = json_element_lines(text_, "/events");
         for_each_element("events", [&](const json& value, const Pointer& at) {
-            scenario.event_mappings.push_back(read_event_mapping(value, at));
+            EventMapping mapping = read_event_mapping(value, at);
+            const std::size_t index = scenario.event_mappings.size();
+            mapping.line = index < event_lines.size() ? event_lines[index] : 0;
+            scenario.event_mappings.push_back(mapping);
         });
         const std::vector<int> action_lines = json_element_lines(text_, "/actions");
         for_each_element("actions", [&](const json& value, const Pointer& at) {

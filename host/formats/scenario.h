@@ -56,6 +56,7 @@ struct EventMapping {
     std::int32_t token;
     TokenOperation operation;
     std::optional<double> value;  // unset: the value sent with the event; always unset for toggle
+    int line = 0;                 // in the scenario file
 };
 
 constexpr double default_updates_per_s = 18;

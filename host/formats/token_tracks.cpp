@@ -70,7 +70,7 @@ std::string token_name_error(std::string_view text) {
 std::vector<TokenValue> TokenTracks::values_at(double time_s) const {
     std::vector<TokenValue> values;
     values.reserve(tracks.size());
-    for (const TokenTrack& track : tracks) values.push_back({track.token, track.kind, track.value_at(time_s)});
+    for (const TokenTrack& track : tracks) values.push_back({track.token, track.kind, track.value_at(time_s), header_line});
     return values;
 }
 
@@ -80,10 +80,10 @@ constexpr std::string_view header_form = "expected the header 'time_s,<token>[:i
 
 class TracksReader {
 public:
-    explicit TracksReader(std::string file) : file_(std::move(file)) {}
+    explicit TracksReader(std::string file) : file_(std::move(file)) { tracks_.file = file_; }
 
     void read_header(std::string_view line, int line_number) {
-        line_ = header_line_ = line_number;
+        line_ = header_line_ = tracks_.header_line = line_number;
         std::vector<std::string_view> cells = split_fields(line);
         if (cells[0] != "time_s") fail(std::string(header_form));
         for (std::size_t column = 1; column < cells.size(); ++column) {

@@ -51,10 +51,13 @@ struct TokenValue {
     std::int32_t token;
     TokenKind kind;
     double value;
+    int line = 0;  // where its file sets it: a track file's header, a token object's key
 };
 
 struct TokenTracks {
     std::vector<TokenTrack> tracks;  // in column order
+    std::string file = {};           // as messages name it
+    int header_line = 0;
 
     std::vector<TokenValue> values_at(double time_s) const;
 };

@@ -20,7 +20,7 @@ std::vector<TokenValue> parse_token_object(std::string_view json_text, const std
         if (!value.is_number()) {
             throw FormatError(file_name, line, "token " + key + ": expected a number, got " + value.dump());
         }
-        values.push_back({name->token, name->kind, value.get<double>()});
+        values.push_back({name->token, name->kind, value.get<double>(), line});
     }
     return values;
 }

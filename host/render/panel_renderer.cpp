@@ -15,10 +15,17 @@ PanelRenderer::PanelRenderer(BitmapSurfaces& bitmaps, FontLibrary& fonts, PIXPOI
       frame_(make_image_surface(size_px.x, size_px.y, CAIRO_FORMAT_RGB24)),
       context_(make_context(frame_.get())) {}
 
+void PanelRenderer::set_background_image(Surface image) {
+    background_image_ = std::move(image);
+    whole_ = true;
+}
+
 void PanelRenderer::add(const Placement& placement) {
     const PIXBOX box = placement.box();
     const DeviceRect rect{box.x, box.y, box.width, box.height};
-    const bool over_another = std::ranges::any_of(gauges_, [&](const auto& g) { return overlaps(g->box(), rect); });
+    // A face laid on the flat colour would hide the picture beneath it.
+    const bool over_another = background_image_ != nullptr ||
+                              std::ranges::any_of(gauges_, [&](const auto& g) { return overlaps(g->box(), rect); });
     gauges_.push_back(std::make_unique<PlacedGauge>(placement, bitmaps_, fonts_,
                                                     over_another ? std::nullopt : std::optional(background_)));
     whole_ = true;
@@ -35,6 +42,16 @@ void PanelRenderer::compose(const DeviceRect& rect) {
     if (first == gauges_.end()) {
         cairo_set_source_rgb(cr, background_.red / 255.0, background_.green / 255.0, background_.blue / 255.0);
         cairo_paint(cr);
+        if (background_image_) {
+            cairo_save(cr);
+            cairo_scale(cr, static_cast<double>(window_.width) / surface_width(background_image_.get()),
+                        static_cast<double>(window_.height) / surface_height(background_image_.get()));
+            cairo_set_source_surface(cr, background_image_.get(), 0, 0);
+            // Its edge pixels held out to the window's edges, not faded into nothing.
+            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
         first = gauges_.begin();
     }
     for (auto gauge = first; gauge != gauges_.end(); ++gauge) {

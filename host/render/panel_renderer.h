@@ -28,6 +28,10 @@ class PanelRenderer {
 public:
     PanelRenderer(BitmapSurfaces& bitmaps, FontLibrary& fonts, PIXPOINT size_px, formats::Rgb background);
 
+    // A picture over the background colour beneath every gauge, stretched to the window;
+    // set before the gauges are added.
+    void set_background_image(Surface image);
+
     // Adds a placement over those added before, and converts its module's bitmaps.
     // The placement must outlive the renderer.
     void add(const Placement& placement);
@@ -59,6 +63,7 @@ private:
     FontLibrary& fonts_;
     DeviceRect window_;
     formats::Rgb background_;
+    Surface background_image_;
     Surface frame_;
     Context context_;
     std::vector<std::unique_ptr<PlacedGauge>> gauges_;

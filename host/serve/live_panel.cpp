@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <set>
 
 #include "host/cli/catalogue_json.h"
 #include "host/cli/report_json.h"
 #include "host/cli/scenario_actions.h"
+#include "host/cli/verb_errors.h"
 #include "host/engine/element_tree.h"
 
 namespace panelhost::serve {
@@ -55,20 +57,25 @@ LivePanel::LivePanel(const cli::PanelOptions& options, const std::string& scenar
       scenario_file_(scenario_file) {
     const formats::PanelConfig config = formats::read_panel_config(options.panel);
     const auto search = cli::module_directories(options);
+    std::vector<formats::Warning> warnings = formats::unused_parts(config);
+    const std::vector<std::set<SINT32>> read = scenario_file.empty()
+                                                   ? std::vector<std::set<SINT32>>{}
+                                                   : cli::tokens_read_by_gauge(config, config.windows, search);
     for (const formats::PanelWindow& window : config.windows) {
         cli::PlacedWindow placed = cli::place_window(engine_, config, window, search);
+        std::ranges::move(placed.warnings, std::back_inserter(warnings));
         for (const cli::WindowGauge& gauge : placed.gauges) gauges_[gauge.id] = {placed.number, gauge.number};
         render::PanelRenderer renderer = cli::window_renderer(engine_, placed, bitmaps_, fonts_);
         windows_.push_back(std::make_unique<Window>(Window{window.title, std::move(placed), std::move(renderer)}));
     }
     if (!scenario_file.empty()) {
         formats::Scenario scenario = formats::read_scenario(scenario_file);
-        cli::check_action_placements(scenario, scenario_file, options.panel, [&](const formats::PlacementRef& ref) {
-            return gauges_.contains(cli::placement_id(ref.window, ref.gauge));
-        });
+        std::ranges::move(cli::check_scenario(scenario, scenario_file, options.panel, engine_, read),
+                          std::back_inserter(warnings));
         scenario_ = ScenarioClock{.scenario = std::move(scenario),
                                   .acted_until_s = -std::numeric_limits<double>::infinity()};
     }
+    cli::print_warnings(warnings);
     description_ = description_json();
 }
 
@@ -105,14 +112,7 @@ Json LivePanel::description_json() const {
                     if (token != 0) tokens[token].insert(placement.gauge_name());
                 }
             }
-            const auto* module = &placement.module();
-            module->records_as_stored();
-            for (const ModuleGauge& module_gauge : module->gauges()) {
-                if (module_gauge.header->name != placement.gauge_name()) continue;
-                for (const TreeElement& element : module_gauge.elements) {
-                    for (const FAILURE_RECORD& row : failure_rows(*element.record)) failure_keys.insert(row.key);
-                }
-            }
+            failure_keys.merge(cli::listed_failure_keys(placement));
             placements.push_back(
                 {{"id", gauge.id},
                  {"window", placed.number},

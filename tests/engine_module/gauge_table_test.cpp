@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_module/engine_tokens.h"
 #include "engine_module/gauge_table.h"
 #include "engine_module/remap.h"
 
@@ -91,6 +92,17 @@ TEST(EngineGaugeTable, ElevenGaugesInOrderEndedByNull) {
         EXPECT_EQ(elements.back()->kind, ELEMENT_KIND_STATIC_IMAGE);
         EXPECT_EQ(elements.back()->bitmap, row.overlay_bitmap);
     }
+}
+
+// What the module declares to the host of its engine selection is what its headers do.
+TEST(EngineGaugeTable, DeclaredEngineSelectingGaugesAreThoseWithTheRemappingCallback) {
+    std::set<std::string> remapping;
+    for (std::size_t entry = 0; entry < ENGINE_GAUGE_COUNT; ++entry) {
+        if (gauge(entry).callback == engine_remap_gauge_callback) remapping.insert(gauge(entry).name);
+    }
+    const std::set<std::string> declared(std::begin(ENGINE_SELECTING_GAUGES), std::end(ENGINE_SELECTING_GAUGES));
+    EXPECT_EQ(declared, remapping);
+    EXPECT_EQ(std::size(ENGINE_SELECTING_GAUGES), declared.size()) << "no name twice";
 }
 
 // The remapping rewrites a gauge's records in place; it relies on each record having one

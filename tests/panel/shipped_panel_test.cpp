@@ -122,6 +122,7 @@ TEST_F(ShippedPanel, FliesTheBundledApproach) {
     const ProgramRun run = panelhost({"run", PANEL.string(), approach.string(), "-o", out("approach").string(),
                                       "--frame-rate", "0.1", "--modules", MODULES_DIR});
     ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err.find("warning:"), std::string::npos) << run.err;
 
     std::vector<int> callouts;
     std::set<std::uint32_t> events;
@@ -143,6 +144,48 @@ TEST_F(ShippedPanel, FliesTheBundledApproach) {
     }
     EXPECT_TRUE(fs::exists(out("approach") / "window00.webm"));
 }
+
+// What the project ships draws and runs without a warning: each warning of theirs would
+// be a mistake in the example.
+struct ShippedUse {
+    const char* name;
+    std::vector<std::string> arguments;  // after the verb, with the examples' folder
+    const char* verb;
+};
+
+const fs::path EXAMPLES = EXAMPLES_DIR;
+
+const ShippedUse SHIPPED_USES[] = {
+    {"full_panel_at_cruise", {(EXAMPLES / "full_panel.cfg").string(), "--tokens", CRUISE.string()}, "render"},
+    {"example_panel", {(EXAMPLES / "panel.cfg").string()}, "render"},
+    {"example_panel_engine_window", {(EXAMPLES / "panel.cfg").string(), "--window", "1"}, "render"},
+    {"engine_panel_at_cruise",
+     {(EXAMPLES / "demo" / "engine_panel.cfg").string(), "--tokens", (EXAMPLES / "demo" / "engine_cruise.json").string()},
+     "render"},
+    {"velmora_panel", {(EXAMPLES / "demo" / "velmora.cfg").string()}, "render"},
+    {"example_approach", {(EXAMPLES / "panel.cfg").string(), (EXAMPLES / "approach.json").string()}, "run"},
+    {"engine_climb",
+     {(EXAMPLES / "demo" / "engine_panel.cfg").string(), (EXAMPLES / "demo" / "engine_climb.json").string()},
+     "run"},
+};
+
+class ShippedExamples : public ProgramTest, public ::testing::WithParamInterface<ShippedUse> {};
+
+TEST_P(ShippedExamples, GiveNoWarning) {
+    const ShippedUse& use = GetParam();
+    std::vector<std::string> arguments{use.verb};
+    arguments.insert(arguments.end(), use.arguments.begin(), use.arguments.end());
+    const bool run = std::string(use.verb) == "run";
+    arguments.insert(arguments.end(), {"-o", out(run ? "run" : "panel.png").string(), "--modules", MODULES_DIR});
+    // Few frames: the warnings come before the first. The full approach is flown below.
+    if (run) arguments.insert(arguments.end(), {"--frame-rate", "0.2"});
+    const ProgramRun result = panelhost(arguments);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.err.find("warning:"), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedExamples, ::testing::ValuesIn(SHIPPED_USES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace panelhost::cli

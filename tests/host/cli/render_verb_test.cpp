@@ -53,14 +53,14 @@ TEST_F(RenderOutput, ReplacesAFileButNotADirectory) {
     ASSERT_EQ(over_file.exit_code, 0) << over_file.err;
     EXPECT_EQ(PngFile(out("dial.png")).pixel(20, 20 - 5), WHITE);
 
-    fs::create_directories(out("pictures"));
-    write_file(out("pictures") / "kept.png", "kept");
-    const ProgramRun over_directory = panelhost({"render", in("panel.cfg"), "-o", out("pictures")});
+    fs::create_directories(out("pictures.png"));
+    write_file(out("pictures.png") / "kept.png", "kept");
+    const ProgramRun over_directory = panelhost({"render", in("panel.cfg"), "-o", out("pictures.png")});
     EXPECT_EQ(over_directory.exit_code, 2);
-    EXPECT_NE(over_directory.err.find(out("pictures").string() + ": exists and is not a file; not replaced"),
+    EXPECT_NE(over_directory.err.find(out("pictures.png").string() + ": exists and is not a file; not replaced"),
               std::string::npos)
         << over_directory.err;
-    EXPECT_EQ(read_file(out("pictures") / "kept.png"), "kept");
+    EXPECT_EQ(read_file(out("pictures.png") / "kept.png"), "kept");
     EXPECT_EQ(std::distance(fs::directory_iterator(out("")), fs::directory_iterator()), 2) << "no leftovers";
 }
 

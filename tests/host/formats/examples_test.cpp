@@ -25,7 +25,7 @@ TEST(Examples, PanelConfigurationReads) {
 TEST(Examples, ScenarioAndItsTracksRead) {
     Scenario scenario = read_scenario(examples / "approach.json");
     EXPECT_EQ(scenario.duration_s, 60);
-    EXPECT_EQ(scenario.tracks.tracks.size(), 6u);
+    EXPECT_EQ(scenario.tracks.tracks.size(), 20u);
     EXPECT_FALSE(scenario.actions.empty());
     EXPECT_EQ(scenario.actions_due(0, scenario.duration_s).size(), scenario.actions.size());
 }

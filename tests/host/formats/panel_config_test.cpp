@@ -97,11 +97,15 @@ TEST(PanelConfig, WindowsAndGaugesComeInNumberOrderWithTheirSettings) {
     EXPECT_EQ(main.background.green, 20);
     EXPECT_EQ(main.background.blue, 30);
     EXPECT_TRUE(main.gauges.empty());
-    ASSERT_EQ(main.unused_keys.size(), 2u);
-    EXPECT_EQ(main.unused_keys[0].key, "file");
-    EXPECT_EQ(main.unused_keys[0].value, "panel.bmp");
-    EXPECT_EQ(main.unused_keys[0].line, 17);
-    EXPECT_EQ(main.unused_keys[1].key, "visible");
+    ASSERT_TRUE(main.background_file);
+    EXPECT_EQ(main.background_file->name, "panel.bmp");
+    EXPECT_EQ(main.background_file->line, 17);
+    ASSERT_EQ(main.unused_keys.size(), 1u);
+    EXPECT_EQ(main.unused_keys[0].key, "visible");
+    EXPECT_EQ(main.unused_keys[0].value, "1");
+    EXPECT_EQ(main.unused_keys[0].line, 18);
+    ASSERT_EQ(config.unused_sections.size(), 1u);
+    EXPECT_EQ(config.unused_sections[0].name, "Views");
 
     const PanelWindow& engine = config.windows[1];
     EXPECT_EQ(engine.number, 1);

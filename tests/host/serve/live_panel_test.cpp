@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace panelhost::serve {
 namespace {
 
@@ -172,6 +176,31 @@ TEST(LivePanelScenario, PlaysOnTheLiveClockPausesAndStopsAtItsEnd) {
     panel.play_scenario(true);
     panel.update();
     EXPECT_NEAR(panel.status()["scenario"]["time_s"].get<double>(), 1.0 / 18, 1e-9) << "played again from the start";
+}
+
+// The checks of run, on standard error when the panel is set up; the test scenario
+// itself gives none.
+TEST(LivePanelScenario, WarnsAsRunDoesOfWhatTheScenarioSetsOrSwitchesInVain) {
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "live_warned_scenario.json";
+    std::ofstream(file) << "{\n"
+                           "  \"duration_s\": 1,\n"
+                           "  \"events\": [\n"
+                           "    {\"event\": 1, \"token\": 950, \"operation\": \"set\"}\n"
+                           "  ],\n"
+                           "  \"actions\": [\n"
+                           "    {\"time_s\": 0.5, \"failure_on\": 99}\n"
+                           "  ]\n"
+                           "}\n";
+    ::testing::internal::CaptureStderr();
+    { const LivePanel warned(test_panel(), file.string()); }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(warnings.find(file.string() + ":4: warning: no placed gauge reads token 950\n"), std::string::npos)
+        << warnings;
+    EXPECT_NE(warnings.find(file.string() + ":7: warning: failure 99: no element of "), std::string::npos) << warnings;
+
+    ::testing::internal::CaptureStderr();
+    { const LivePanel quiet(test_panel(), FIXTURES "/live_scenario.json"); }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace
