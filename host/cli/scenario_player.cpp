@@ -14,18 +14,13 @@ long whole_periods(double duration_s, double rate_hz) {
     return static_cast<long>(std::floor(duration_s * rate_hz + SAME_INSTANT_S));
 }
 
-ScenarioPlayer::ScenarioPlayer(Engine& engine, const formats::Scenario& scenario, const std::string& scenario_file,
-                               const std::string& panel_file,
+ScenarioPlayer::ScenarioPlayer(Engine& engine, const formats::Scenario& scenario,
                                const std::map<std::string, formats::PlacementRef>& gauges, Record record)
     : engine_(engine),
       scenario_(scenario),
       gauges_(gauges),
       record_(std::move(record)),
-      last_reading_(whole_periods(scenario.duration_s, scenario.updates_per_s)) {
-    check_action_placements(scenario_, scenario_file, panel_file, [&](const formats::PlacementRef& ref) {
-        return gauges_.contains(placement_id(ref.window, ref.gauge));
-    });
-}
+      last_reading_(whole_periods(scenario.duration_s, scenario.updates_per_s)) {}
 
 long ScenarioPlayer::reading_at(double time_s) const {
     return std::min(last_reading_, whole_periods(time_s, scenario_.updates_per_s));

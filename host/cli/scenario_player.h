@@ -26,11 +26,10 @@ public:
 
     // The engine must update at the scenario's updates_per_s. `gauges` gives every placement's window
     // and gauge number by placement id; `record` is handed the record of every action,
-    // key event and sound start as it happens. Throws formats::FormatError at the first
-    // mouse action on a gauge that `gauges` does not hold.
-    ScenarioPlayer(Engine& engine, const formats::Scenario& scenario, const std::string& scenario_file,
-                   const std::string& panel_file, const std::map<std::string, formats::PlacementRef>& gauges,
-                   Record record);
+    // key event and sound start as it happens. The scenario has been checked against the
+    // panel (check_scenario).
+    ScenarioPlayer(Engine& engine, const formats::Scenario& scenario,
+                   const std::map<std::string, formats::PlacementRef>& gauges, Record record);
 
     // The engine's clock reads k / updates_per_s after k updates; the last reading is
     // the scenario's end.

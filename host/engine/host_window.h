@@ -23,6 +23,7 @@ public:
 private:
     std::string window_class_;
     void* window_;
+    void* replaced_ = nullptr;  // the class's window before this one, where the platform keeps one a class
 };
 
 }  // namespace panelhost

@@ -5,10 +5,12 @@
 namespace panelhost {
 
 // The window is this object: a module only compares it with null and passes it back.
-HostWindow::HostWindow() : window_class_(this_program_window_class()), window_(this) {
-    platform_register_window(window_class_.c_str(), window_);
-}
+HostWindow::HostWindow()
+    : window_class_(this_program_window_class()),
+      window_(this),
+      replaced_(platform_register_window(window_class_.c_str(), window_)) {}
 
-HostWindow::~HostWindow() { platform_register_window(window_class_.c_str(), nullptr); }
+// An engine made while another lives stands in for it until it ends.
+HostWindow::~HostWindow() { platform_register_window(window_class_.c_str(), replaced_); }
 
 }  // namespace panelhost

@@ -10,12 +10,13 @@
 
 namespace panelhost {
 
-SoundDevice::SoundDevice(std::uint32_t output_rate_hz) : output_rate_hz_(output_rate_hz) {
+SoundDevice::SoundDevice(std::uint32_t output_rate_hz)
+    : output_rate_hz_(output_rate_hz), replaced_(platform_install_sound_device(this)) {
     assert(output_rate_hz > 0);
-    platform_install_sound_device(this);
 }
 
-SoundDevice::~SoundDevice() { platform_install_sound_device(nullptr); }
+// A device made while another lives stands in for it until it ends.
+SoundDevice::~SoundDevice() { platform_install_sound_device(replaced_); }
 
 void SoundDevice::add_module_sounds(void* module) { resources_.add_module(module); }
 

@@ -93,6 +93,7 @@ private:
     void stop_finished(double at_s);
 
     std::uint32_t output_rate_hz_;
+    PlatformSoundDevice* replaced_;  // the device installed before this one
     double now_s_ = 0.0;
     BufferId next_id_ = 1;
     std::map<BufferId, Buffer> buffers_;

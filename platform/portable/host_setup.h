@@ -4,8 +4,8 @@
 #include "platform/resource_directory.h"
 
 // Makes `window` the top-level window of `window_class`, as a window search finds it;
-// a null window removes the class again.
-void platform_register_window(const char* window_class, void* window);
+// a null window removes the class again. Returns the window it replaces, or null.
+void* platform_register_window(const char* window_class, void* window);
 // Whether `window` is registered under some class, as a window check in the sound
 // output asks.
 bool platform_window_registered(const void* window);

@@ -33,5 +33,5 @@ public:
 };
 
 // Null uninstalls. Outputs and buffers made before belong to the device they were made
-// with, which must outlive them.
-void platform_install_sound_device(PlatformSoundDevice* device);
+// with, which must outlive them. Returns the device it replaces, or null.
+PlatformSoundDevice* platform_install_sound_device(PlatformSoundDevice* device);

@@ -1,5 +1,6 @@
 // The sound output on Linux: the system's sound API in shape, the host's device behind.
 #include <new>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/portable/host_setup.h"
@@ -45,7 +46,9 @@ struct PlatformSoundBuffer {
     std::uint32_t flags;
 };
 
-void platform_install_sound_device(PlatformSoundDevice* device) { installed_device() = device; }
+PlatformSoundDevice* platform_install_sound_device(PlatformSoundDevice* device) {
+    return std::exchange(installed_device(), device);
+}
 
 std::int32_t platform_sound_create(PlatformSoundOutput** output) {
     if (output == nullptr) return SOUND_INVALID_PARAMETER;

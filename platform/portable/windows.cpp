@@ -14,12 +14,16 @@ std::map<std::string, void*>& windows_by_class() {
 
 }  // namespace
 
-void platform_register_window(const char* window_class, void* window) {
+void* platform_register_window(const char* window_class, void* window) {
+    auto& windows = windows_by_class();
+    const auto found = windows.find(window_class);
+    void* const replaced = found == windows.end() ? nullptr : found->second;
     if (window == nullptr) {
-        windows_by_class().erase(window_class);
+        if (found != windows.end()) windows.erase(found);
     } else {
-        windows_by_class()[window_class] = window;
+        windows[window_class] = window;
     }
+    return replaced;
 }
 
 bool platform_window_registered(const void* window) {

@@ -19,5 +19,13 @@ TEST(HostWindow, IsFoundUnderItsClassWhileItLives) {
     EXPECT_EQ(platform_find_window(window_class.c_str()), nullptr);
 }
 
+// A verb's own engine lives on while a short-lived one finds out what a gauge reads.
+TEST(HostWindow, MadeWhileAnotherLivesGivesTheClassBackWhenItEnds) {
+    const HostWindow lasting;
+    void* const found = platform_find_window(lasting.window_class().c_str());
+    { const HostWindow passing; }
+    EXPECT_EQ(platform_find_window(lasting.window_class().c_str()), found);
+}
+
 }  // namespace
 }  // namespace panelhost

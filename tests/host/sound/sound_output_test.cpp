@@ -29,6 +29,14 @@ TEST(SoundOutput, CannotBeCreatedWithoutADevice) {
     EXPECT_EQ(output, nullptr);
 }
 
+TEST(SoundOutput, IsMadeOnTheDeviceInstalledBeforeOneThatHasEnded) {
+    const panelhost::SoundDevice lasting(44100);
+    { const panelhost::SoundDevice passing(44100); }
+    PlatformSoundOutput* output = nullptr;
+    ASSERT_EQ(platform_sound_create(&output), 0);
+    platform_sound_release_output(output);
+}
+
 using SoundOutputTest = DeviceTest;
 
 TEST_F(SoundOutputTest, CooperativeLevelNeedsOneOfTheHostsWindows) {
