@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "host/engine/guarded_buffer.h"
 #include "host/sound/pcm_samples.h"
 #include "host/sound/sound_start.h"
 #include "host/sound/wave_resources.h"
@@ -58,6 +60,11 @@ public:
     // Throws std::runtime_error naming the file when it cannot be written.
     void write_wav(const std::filesystem::path& path) const;
 
+    // The size of the first buffer found written past its end, by a module writing more
+    // than it locked or writing with no lock at all; none while every buffer's guard
+    // holds. Looked for at every unlock and release, and here in every buffer.
+    std::optional<std::size_t> written_past();
+
     BufferId create_buffer(const PlatformWaveFormat& format, std::uint32_t size_bytes) override;
     // Of an unknown or released buffer: no bytes, not playing, and the other calls change nothing.
     std::span<unsigned char> buffer_bytes(BufferId buffer) override;
@@ -73,7 +80,7 @@ private:
         std::uint32_t rate_hz;
         std::uint16_t channels;
         std::uint16_t bits_per_sample;
-        std::vector<unsigned char> bytes;
+        GuardedBuffer bytes;
         std::uint32_t resource_id = 0;
         double gain = 1.0;
         bool playing = false;
@@ -82,8 +89,10 @@ private:
         std::uint32_t anchor_frame = 0;
         double anchor_s = 0.0;
 
-        PcmView pcm() const { return {bytes, channels, bits_per_sample}; }
+        PcmView pcm() const { return {bytes.bytes(), channels, bits_per_sample}; }
     };
+
+    void note_written_past(const Buffer& checked);
 
     // None for an id the device never made or has released: every call on one does
     // nothing, so that a stray id cannot reach another buffer or freed memory.
@@ -104,6 +113,7 @@ private:
     std::size_t silence_after_mixed_ = 0;
     std::size_t discarded_ = 0;
     std::vector<const Buffer*> mixing_;  // the buffers one mix reads, kept for its capacity
+    std::optional<std::size_t> written_past_;
 };
 
 }  // namespace panelhost
