@@ -34,6 +34,7 @@
 #include "host/formats/text_input.h"
 #include "host/render/contact_sheet.h"
 #include "host/render/frame_writer.h"
+#include "host/quoted.h"
 
 namespace panelhost::cli {
 
@@ -196,7 +197,7 @@ private:
     std::filesystem::path log_file() const { return directory_ / run_files::EVENTS; }
 
     void check_log() const {
-        if (!log_) throw std::runtime_error(log_file().string() + ": cannot be written");
+        if (!log_) throw std::runtime_error(shown_path(log_file().string()) + ": cannot be written");
     }
 
     void write(const Json& line) { log_ << json_text(line) << "\n"; }
@@ -265,7 +266,7 @@ private:
         };
         page << "<p>" << link(run_files::AUDIO) << " &middot; " << link(run_files::EVENTS) << " &middot; "
              << link(std::string(run_files::FRAMES) + "/") << "</p>\n</body>\n</html>\n";
-        if (!page) throw std::runtime_error((directory_ / run_files::PAGE).string() + ": cannot be written");
+        if (!page) throw std::runtime_error(shown_path((directory_ / run_files::PAGE).string()) + ": cannot be written");
     }
 
     static std::string html_text(const std::string& text) {

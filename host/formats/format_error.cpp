@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "host/quoted.h"
+
 namespace panelhost::formats {
 
 namespace {
 
 std::string located(const std::string& file, int line, const std::string& message) {
-    return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
+    const std::string shown = shown_path(file);
+    return line > 0 ? shown + ":" + std::to_string(line) + ": " + message : shown + ": " + message;
 }
 
 }  // namespace

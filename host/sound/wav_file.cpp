@@ -1,4 +1,5 @@
 #include "host/sound/wav_file.h"
+#include "host/quoted.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -62,7 +63,7 @@ void write_wav_file(const std::filesystem::path& path, std::span<const std::int1
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.close();
-    if (!file) throw std::runtime_error("cannot write the sound file " + path.string());
+    if (!file) throw std::runtime_error("cannot write the sound file " + quoted_path(path.string()));
 }
 
 }  // namespace panelhost
