@@ -112,6 +112,7 @@ public:
           scenario_(std::move(scenario)),
           directory_(directory),
           engine_(EngineOptions{.update_rate_hz = scenario_.updates_per_s}),
+          audio_(directory_ / run_files::AUDIO, engine_.sound().output_rate_hz()),
           fonts_(render::fonts_config_beside_executable()),
           frame_writer_(render::encoding_workers()) {
         const auto search = module_directories(options_);
@@ -159,11 +160,12 @@ public:
 
             set_tokens(engine_.tokens(), scenario_.values_at(next_s));
             engine_.update();
+            engine_.sound().stream_output_to(audio_);
             log_key_events();
             for (const SoundStart& start : engine_.take_sound_starts()) write(sound_start_record(start));
             progress.show(frame, next_s);
         }
-        engine_.sound().write_wav(directory_ / run_files::AUDIO);
+        audio_.finish();
         log_.close();
         check_log();
         progress.say("writing the last frames");
@@ -287,6 +289,7 @@ private:
     formats::Scenario scenario_;
     std::filesystem::path directory_;
     Engine engine_;
+    WavFileWriter audio_;  // written as the run goes, in the staged directory
     render::FontLibrary fonts_;
     render::BitmapSurfaces bitmaps_;
     render::FrameWriter frame_writer_;
@@ -302,13 +305,20 @@ int run_scenario(const RunOptions& options) {
     formats::Scenario scenario = formats::read_scenario(options.scenario);
     const double frames = scenario.duration_s * options.frame_rate_hz;
     if (frames > MAX_FRAMES) {
-        throw InputError(options.scenario + ": duration_s x --frame-rate is " + formats::number_text(frames) +
+        throw InputError(shown_path(options.scenario) + ": duration_s x --frame-rate is " + formats::number_text(frames) +
                          " frames; at most " + formats::number_text(MAX_FRAMES));
     }
     // A run that writes no frame would look like one that succeeded.
     if (whole_periods(scenario.duration_s, options.frame_rate_hz) < 1) {
-        throw InputError(options.scenario + ": duration_s x --frame-rate is " + formats::number_text(frames) +
+        throw InputError(shown_path(options.scenario) + ": duration_s x --frame-rate is " + formats::number_text(frames) +
                          " frames; at least 1");
+    }
+    constexpr double SOUND_RATE_HZ = SoundDevice::DEFAULT_OUTPUT_RATE_HZ;
+    if (scenario.duration_s * SOUND_RATE_HZ > static_cast<double>(WavFileWriter::MAX_SAMPLES)) {
+        throw InputError(shown_path(options.scenario) + ": duration_s is " + formats::number_text(scenario.duration_s) +
+                         " s; audio.wav holds at most " +
+                         formats::number_text(std::floor(static_cast<double>(WavFileWriter::MAX_SAMPLES) / SOUND_RATE_HZ)) +
+                         " s of sound");
     }
     StagedOutput output(options.output, StagedOutput::Kind::directory);
     ScenarioRun run(options, config, std::move(scenario), output.path());

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "host/sound/volume_gain.h"
-#include "host/sound/wav_file.h"
 
 namespace panelhost {
 
@@ -51,8 +50,10 @@ void SoundDevice::discard_output_before(std::size_t first) {
     discarded_ += from_silence;
 }
 
-void SoundDevice::write_wav(const std::filesystem::path& path) const {
-    write_wav_file(path, output_samples(), output_rate_hz_);
+void SoundDevice::stream_output_to(WavFileWriter& file) {
+    const auto written = static_cast<std::size_t>(file.sample_count());
+    file.append(output_samples(written));
+    discard_output_before(output_sample_count());
 }
 
 PlatformSoundDevice::BufferId SoundDevice::create_buffer(const PlatformWaveFormat& format, std::uint32_t size_bytes) {

@@ -18,6 +18,7 @@
 #include "host/engine/guarded_buffer.h"
 #include "host/sound/pcm_samples.h"
 #include "host/sound/sound_start.h"
+#include "host/sound/wav_file.h"
 #include "host/sound/wave_resources.h"
 #include "platform/portable/sound_host.h"
 
@@ -57,8 +58,11 @@ public:
     // and would otherwise keep all of a long session's sound.
     void discard_output_before(std::size_t first);
     std::uint32_t output_rate_hz() const { return output_rate_hz_; }
-    // Throws std::runtime_error naming the file when it cannot be written.
-    void write_wav(const std::filesystem::path& path) const;
+    // The samples it holds in memory: the mixed output not yet discarded.
+    std::size_t held_sample_count() const { return mixed_.size(); }
+    // Appends the output since the last call to `file` and forgets it, so that a run
+    // of any length holds no more than one step's sound. Throws as the file does.
+    void stream_output_to(WavFileWriter& file);
 
     // The size of the first buffer found written past its end, by a module writing more
     // than it locked or writing with no lock at all; none while every buffer's guard
