@@ -4,6 +4,8 @@
 #include <cctype>
 #include <numeric>
 
+#include "host/quoted.h"
+
 namespace panelhost {
 
 namespace {
@@ -66,7 +68,7 @@ std::string did_you_mean(std::string_view text, std::span<const std::string> can
     std::string message = " (did you mean";
     for (std::size_t i = 0; i < names.size(); ++i) {
         message += i == 0 ? " '" : i + 1 == names.size() ? " or '" : ", '";
-        message += names[i] + "'";
+        message += panelhost::escaped(names[i]) + "'";  // a file's name, perhaps
     }
     return message + "?)";
 }

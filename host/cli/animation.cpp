@@ -1,4 +1,5 @@
 #include "host/cli/animation.h"
+#include "host/quoted.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -58,7 +59,7 @@ void write_animation(const fs::path& ffmpeg, const AnimationSource& source, cons
     pid_t child = 0;
     const int spawned = posix_spawn(&child, ffmpeg.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error(ffmpeg.string() + ": cannot be started");
+    if (spawned != 0) throw std::runtime_error(shown_path(ffmpeg.string()) + ": cannot be started");
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
@@ -68,7 +69,7 @@ void write_animation(const fs::path& ffmpeg, const AnimationSource& source, cons
     fs::remove(messages);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         while (!said.empty() && said.back() == '\n') said.pop_back();
-        throw std::runtime_error(webm.string() + ": ffmpeg could not encode the frames: " + said);
+        throw std::runtime_error(shown_path(webm.string()) + ": ffmpeg could not encode the frames: " + said);
     }
 }
 

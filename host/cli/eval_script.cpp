@@ -282,7 +282,7 @@ ScriptOutcome run_eval_script(std::istream& input, const std::string& source,
     } catch (...) {
         std::string message;
         outcome.exit_code = exit_code_of_current_exception(message);
-        outcome.message = source + ":" + std::to_string(number) + ": " + message;
+        outcome.message = shown_path(source) + ":" + std::to_string(number) + ": " + message;
         outcome.lines.push_back(json_text(Json{{"line", number}, {"error", message}}));
     }
     return outcome;

@@ -9,6 +9,7 @@
 #endif
 
 #include "host/catalogue/nearest_names.h"
+#include "host/quoted.h"
 
 namespace panelhost::cli {
 
@@ -48,13 +49,13 @@ std::filesystem::path find_module_file(const std::string& name, std::span<const 
             // "lib" names the system's shared libraries, such as the one the modules link.
             if (!stem.starts_with("lib")) present.insert(stem);
         }
-        searched += (searched.empty() ? "" : ", ") + directory.string();
+        searched += (searched.empty() ? "" : ", ") + quoted_path(directory.string());
     }
-    std::string message = "no module file " + file_name + " in " + (searched.empty() ? "no directory" : searched);
+    std::string message = "no module file " + quoted_path(file_name) + " in " + (searched.empty() ? "no directory" : searched);
     if (!present.empty()) {
         const std::vector<std::string> names(present.begin(), present.end());
         std::string listed;
-        for (const std::string& module : names) listed += (listed.empty() ? "" : ", ") + module;
+        for (const std::string& module : names) listed += (listed.empty() ? "" : ", ") + panelhost::escaped(module);
         message += did_you_mean(name, names) + "; the modules there: " + listed;
     }
     throw std::invalid_argument(message);

@@ -38,6 +38,7 @@
 #include "host/formats/text_input.h"
 #include "host/render/contact_sheet.h"
 #include "host/render/frame_writer.h"
+#include "host/quoted.h"
 
 namespace panelhost::cli {
 
@@ -108,6 +109,7 @@ public:
           scenario_(std::move(scenario)),
           directory_(directory),
           engine_(EngineOptions{.update_rate_hz = scenario_.updates_per_s}),
+          audio_(directory_ / run_files::AUDIO, engine_.sound().output_rate_hz()),
           fonts_(render::fonts_config_beside_executable()),
           frame_writer_(render::encoding_workers()) {
         const auto search = module_directories(options_);
@@ -149,9 +151,10 @@ public:
             player_->act(reading);
             if (reading == player_->last_reading()) break;
             player_->advance(reading);
+            engine_.sound().stream_output_to(audio_);
             progress.show(frame, player_->reading_s(reading + 1));
         }
-        engine_.sound().write_wav(directory_ / run_files::AUDIO);
+        audio_.finish();
         log_.close();
         check_log();
         frame_list_.close();
@@ -182,7 +185,7 @@ private:
     std::filesystem::path log_file() const { return directory_ / run_files::EVENTS; }
 
     void check_log() const {
-        if (!log_) throw std::runtime_error(log_file().string() + ": cannot be written");
+        if (!log_) throw std::runtime_error(shown_path(log_file().string()) + ": cannot be written");
     }
 
     std::filesystem::path frame_list_file() const { return directory_ / run_files::FRAME_LIST; }
@@ -253,7 +256,7 @@ private:
         };
         page << "<p>" << link(run_files::AUDIO) << " &middot; " << link(run_files::EVENTS) << " &middot; "
              << link(std::string(run_files::FRAMES) + "/") << "</p>\n</body>\n</html>\n";
-        if (!page) throw std::runtime_error((directory_ / run_files::PAGE).string() + ": cannot be written");
+        if (!page) throw std::runtime_error(shown_path((directory_ / run_files::PAGE).string()) + ": cannot be written");
     }
 
     static std::string html_text(const std::string& text) {
@@ -274,6 +277,7 @@ private:
     formats::Scenario scenario_;
     std::filesystem::path directory_;
     Engine engine_;
+    WavFileWriter audio_;  // written as the run goes, in the staged directory
     render::FontLibrary fonts_;
     render::BitmapSurfaces bitmaps_;
     render::FrameWriter frame_writer_;
@@ -300,16 +304,23 @@ int run_scenario(const RunOptions& options) {
     formats::Scenario scenario = formats::read_scenario(options.scenario);
     const double frames = scenario.duration_s * options.frame_rate_hz;
     if (frames > MAX_FRAMES) {
-        throw InputError(options.scenario + ": duration_s x --frame-rate is " + formats::number_text(frames) +
+        throw InputError(shown_path(options.scenario) + ": duration_s x --frame-rate is " + formats::number_text(frames) +
                          " frames; at most " + formats::number_text(MAX_FRAMES));
     }
     // A run that writes no frame would look like one that succeeded.
     if (whole_periods(scenario.duration_s, options.frame_rate_hz) < 1) {
-        throw InputError(options.scenario + ": duration_s x --frame-rate is " + formats::number_text(frames) +
+        throw InputError(shown_path(options.scenario) + ": duration_s x --frame-rate is " + formats::number_text(frames) +
                          " frames; at least 1");
     }
     const std::vector<std::set<SINT32>> read =
         tokens_read_by_gauge(config, config.windows, module_directories(options));
+    constexpr double SOUND_RATE_HZ = SoundDevice::DEFAULT_OUTPUT_RATE_HZ;
+    if (scenario.duration_s * SOUND_RATE_HZ > static_cast<double>(WavFileWriter::MAX_SAMPLES)) {
+        throw InputError(shown_path(options.scenario) + ": duration_s is " + formats::number_text(scenario.duration_s) +
+                         " s; audio.wav holds at most " +
+                         formats::number_text(std::floor(static_cast<double>(WavFileWriter::MAX_SAMPLES) / SOUND_RATE_HZ)) +
+                         " s of sound");
+    }
     StagedOutput output(options.output, StagedOutput::Kind::directory);
     ScenarioRun run(options, config, std::move(scenario), output.path(), read);
     run.run();

@@ -11,6 +11,7 @@
 #include "host/cli/input_error.h"
 #include "host/cli/run_files.h"
 #include "host/formats/text_input.h"
+#include "host/quoted.h"
 
 namespace panelhost::cli {
 
@@ -53,7 +54,7 @@ bool holds_only_bitmaps(const fs::path& directory) {
 StagedOutput::StagedOutput(fs::path final_path, Kind kind)
     : final_(fs::absolute(std::move(final_path))), staged_(beside(final_, "partial")), kind_(kind) {
     if (!fs::is_directory(final_.parent_path())) {
-        throw std::runtime_error(final_.parent_path().string() + ": no such directory for the output");
+        throw std::runtime_error(shown_path(final_.parent_path().string()) + ": no such directory for the output");
     }
     check_replaceable();
     fs::remove_all(staged_);
@@ -71,15 +72,15 @@ void StagedOutput::check_replaceable() const {
     if (!fs::exists(status)) return;
     if (kind_ == Kind::file) {
         if (fs::is_regular_file(status)) return;
-        throw InputError(final_.string() + ": exists and is not a file; not replaced");
+        throw InputError(shown_path(final_.string()) + ": exists and is not a file; not replaced");
     }
-    if (!fs::is_directory(status)) throw InputError(final_.string() + ": exists and is not a directory; not replaced");
+    if (!fs::is_directory(status)) throw InputError(shown_path(final_.string()) + ": exists and is not a directory; not replaced");
     if (kind_ == Kind::bitmap_directory) {
         if (holds_only_bitmaps(final_)) return;
-        throw InputError(final_.string() + ": holds more than bitmaps dump wrote (ID.png files); not replaced");
+        throw InputError(shown_path(final_.string()) + ": holds more than bitmaps dump wrote (ID.png files); not replaced");
     }
     if (!holds_only_run_output(final_)) {
-        throw InputError(final_.string() +
+        throw InputError(shown_path(final_.string()) +
                          ": holds more than an earlier run's output (frames/, frames.csv, audio.wav, events.jsonl, index.html, windowNN films and contact sheets); not replaced");
     }
 }

@@ -43,6 +43,9 @@ GaugeModule& Engine::load(const std::filesystem::path& file) {
     auto module = std::make_unique<GaugeModule>(file);
     sound_.add_module_sounds(module->handle());
     module->start(panel_services());
+    if (const auto bytes = sound_.written_past()) {
+        throw ModuleError(file, "its init wrote past the end of a " + std::to_string(*bytes) + "-byte sound buffer");
+    }
     modules_.push_back(std::move(module));
     return *modules_.back();
 }
@@ -76,6 +79,7 @@ Placement& Engine::place(const PlacementRequest& request) {
     Receiver receiver(*this, request.id);
     ServiceRoute route(receiver);
     placement->install(tokens_);
+    check_sound_buffers(*placement);
     placements_.push_back(std::move(placement));
     return *placements_.back();
 }
@@ -99,6 +103,7 @@ void Engine::update(int cycles) {
             Receiver receiver(*this, placement->id());
             ServiceRoute route(receiver);
             placement->update(tokens_, failures_on_);
+            check_sound_buffers(*placement);
         }
     }
 }
@@ -148,9 +153,18 @@ MouseOutcome Engine::act(Placement& placement, std::size_t area, PIXPOINT point,
         Receiver receiver(*this, placement.id());
         ServiceRoute route(receiver);
         placement.call_mouse_handler(resolved.record, outcome.area_point, flags);
+        check_sound_buffers(placement);
         outcome.handler_called = true;
     }
     return outcome;
+}
+
+void Engine::check_sound_buffers(const Placement& placement) {
+    if (const auto bytes = sound_.written_past()) {
+        throw ModuleError(placement.module().file(), "gauge " + panelhost::quoted(placement.gauge_name()) + " (placement " +
+                                                         panelhost::quoted(placement.id()) + ") wrote past the end of a " +
+                                                         std::to_string(*bytes) + "-byte sound buffer");
+    }
 }
 
 MouseOutcome Engine::mouse(const std::string& id, MouseAction action, PIXPOINT point) {

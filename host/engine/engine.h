@@ -111,6 +111,9 @@ private:
     GaugeModule& module_for(const std::string& name);
     void send_key_event(const std::string& placement, UINT32 event, UINT32 value);
     MouseOutcome act(Placement& placement, std::size_t area, PIXPOINT point, FLAGS32 flags);
+    // After a call into `placement`'s code: throws ModuleError naming its module and
+    // gauge when the call left a sound buffer written past its end.
+    void check_sound_buffers(const Placement& placement);
 
     EngineOptions options_;
     HostWindow window_;

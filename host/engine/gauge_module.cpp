@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "host/catalogue/nearest_names.h"
+#include "host/engine/module_checks.h"
 #include "host/engine/module_error.h"
 #include "host/engine/module_instance.h"
-#include "host/engine/mouse_areas.h"
 #include "host/engine/placement.h"
 #include "host/engine/shared_library.h"
 #include "host/quoted.h"
@@ -32,36 +32,6 @@ std::size_t gauge_count(const GAUGESLINKAGE& linkage, const std::filesystem::pat
     throw ModuleError(file, "gauge table has no terminator within " + std::to_string(MAX_GAUGES) + " entries");
 }
 
-ModuleGauge check_gauge(std::size_t index, GAUGEHDR_610* header, const std::filesystem::path& file) {
-    const std::string entry = "gauge table entry " + std::to_string(index);
-    if (header->version != GAUGE_HEADER_VERSION_610 && header->version != GAUGE_HEADER_VERSION_700) {
-        throw ModuleError(file, entry + ": header version " + std::to_string(header->version) + ", not 610 or 700");
-    }
-    if (header->name == nullptr) throw ModuleError(file, entry + ": no gauge name");
-    const std::string gauge = entry + " (" + panelhost::quoted(header->name) + ")";
-    if (header->elements == nullptr || *header->elements == nullptr) throw ModuleError(file, gauge + ": no root element");
-    try {
-        auto elements = flatten_element_tree(*header->elements);
-        resolve_mouse_areas(mouse_records(*header), {0, 0});
-        RecordImage pristine(gauge_record_ranges(*header, elements));
-        return {index, header, std::move(elements), std::move(pristine)};
-    } catch (const std::invalid_argument& error) {
-        throw ModuleError(file, gauge + ": " + error.what());
-    }
-}
-
-// Every resource of `type` the platform lists, read by `read(id, bytes)`.
-template <typename Info>
-std::vector<Info> read_resources(MODULE_HANDLE module, const char* type,
-                                 Info (*read)(std::uint32_t, std::span<const unsigned char>)) {
-    std::vector<Info> infos;
-    for (const std::uint32_t id : platform_resource_id_list(module, type)) {
-        if (const HeldResource resource(module, type, id); resource) infos.push_back(read(id, resource.bytes()));
-    }
-    std::ranges::sort(infos, {}, &Info::id);
-    return infos;
-}
-
 }  // namespace
 
 GaugeModule::GaugeModule(const std::filesystem::path& file)
@@ -83,8 +53,8 @@ GaugeModule::GaugeModule(const std::filesystem::path& file)
     share_residences();
 
     try {
-        bitmap_infos_ = read_resources(handle(), "BITMAP", read_bitmap_info);
-        wave_infos_ = read_resources(handle(), "WAVE", read_wave_info);
+        bitmap_infos_ = module_bitmap_infos(handle());
+        wave_infos_ = module_wave_infos(handle());
     } catch (const std::invalid_argument& error) {
         throw ModuleError(file_, error.what());
     }

@@ -5,12 +5,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/quoted.h"
+
 namespace panelhost {
 
 class ModuleError : public std::runtime_error {
 public:
     ModuleError(const std::filesystem::path& file, const std::string& problem)
-        : std::runtime_error(file.string() + ": " + problem), file_(file), problem_(problem) {}
+        : std::runtime_error(shown_path(file.string()) + ": " + problem), file_(file), problem_(problem) {}
 
     const std::filesystem::path& file() const { return file_; }
     const std::string& problem() const { return problem_; }

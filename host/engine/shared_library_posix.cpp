@@ -6,6 +6,7 @@
 #include "host/engine/elf_image_check.h"
 #include "host/engine/module_error.h"
 #include "host/engine/shared_library.h"
+#include "host/quoted.h"
 
 namespace panelhost {
 
@@ -25,8 +26,8 @@ std::string linux_twin(const std::filesystem::path& file) {
     const std::filesystem::path name = file.stem().string() + ".so";
     std::error_code error;
     const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / name;
-    if (!error && std::filesystem::is_regular_file(beside, error)) return beside.string();
-    return name.string() + ", which the native build writes beside panelhost";
+    if (!error && std::filesystem::is_regular_file(beside, error)) return quoted_path(beside.string());
+    return quoted_path(name.string()) + ", which the native build writes beside panelhost";
 }
 
 void* open_library(const std::filesystem::path& file) {

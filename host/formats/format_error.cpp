@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "host/quoted.h"
+
 namespace panelhost::formats {
 
 std::string located(const std::string& file, int line, const std::string& message) {
-    return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
+    const std::string shown = shown_path(file);
+    return line > 0 ? shown + ":" + std::to_string(line) + ": " + message : shown + ": " + message;
 }
 
 std::string warning_text(const Warning& warning) {

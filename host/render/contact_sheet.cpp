@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "host/render/cairo_handles.h"
+#include "host/quoted.h"
 
 namespace panelhost::render {
 
@@ -20,7 +21,7 @@ constexpr double LABEL_SIZE_PX = 14.0;
 Surface read_frame(const std::filesystem::path& png) {
     Surface frame(cairo_image_surface_create_from_png(png.c_str()));
     if (cairo_surface_status(frame.get()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(png.string() + ": cannot read the frame for the contact sheet");
+        throw std::runtime_error(shown_path(png.string()) + ": cannot read the frame for the contact sheet");
     }
     return frame;
 }
@@ -118,7 +119,7 @@ void write_sheet(std::span<const SheetPanel> panels, int columns, FontLibrary& f
     cairo_surface_flush(surface.get());
     if (const cairo_status_t status = cairo_surface_write_to_png(surface.get(), sheet.c_str());
         status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(sheet.string() + ": cannot write the contact sheet: " + cairo_status_to_string(status));
+        throw std::runtime_error(shown_path(sheet.string()) + ": cannot write the contact sheet: " + cairo_status_to_string(status));
     }
 }
 

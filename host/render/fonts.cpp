@@ -1,4 +1,5 @@
 #include "host/render/fonts.h"
+#include "host/quoted.h"
 
 #include <stdexcept>
 
@@ -21,11 +22,11 @@ std::filesystem::path fonts_config_beside_executable() {
 
 FontLibrary::FontLibrary(const std::filesystem::path& config_file) : config_(FcConfigCreate()) {
     if (!std::filesystem::is_regular_file(config_file)) {
-        throw std::runtime_error(config_file.string() + ": the font configuration is missing");
+        throw std::runtime_error(shown_path(config_file.string()) + ": the font configuration is missing");
     }
     if (config_ == nullptr || !FcConfigParseAndLoad(config_.get(), fc_text(config_file.string()), FcTrue) ||
         !FcConfigBuildFonts(config_.get())) {
-        throw std::runtime_error(config_file.string() + ": fontconfig cannot load this font configuration");
+        throw std::runtime_error(shown_path(config_file.string()) + ": fontconfig cannot load this font configuration");
     }
 }
 

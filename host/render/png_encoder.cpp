@@ -1,4 +1,5 @@
 #include "host/render/png_encoder.h"
+#include "host/quoted.h"
 
 #include <png.h>
 
@@ -66,7 +67,7 @@ void write_png_file(const Rgb24View& image, const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) throw std::runtime_error(file.string() + ": cannot write the PNG");
+    if (!out) throw std::runtime_error(shown_path(file.string()) + ": cannot write the PNG");
 }
 
 }  // namespace panelhost::render

@@ -28,6 +28,7 @@
 #include "host/formats/token_tracks.h"
 #include "host/serve/event_hub.h"
 #include "host/serve/live_panel.h"
+#include "host/quoted.h"
 
 namespace panelhost::cli {
 
@@ -158,7 +159,7 @@ public:
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
         if (!server_.set_mount_point("/", page_.string())) {
-            throw std::runtime_error(page_.string() + ": the page's files are missing");
+            throw std::runtime_error(shown_path(page_.string()) + ": the page's files are missing");
         }
         add_routes();
     }

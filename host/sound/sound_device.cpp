@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "host/sound/volume_gain.h"
-#include "host/sound/wav_file.h"
 
 namespace panelhost {
 
@@ -52,8 +51,10 @@ void SoundDevice::discard_output_before(std::size_t first) {
     discarded_ += from_silence;
 }
 
-void SoundDevice::write_wav(const std::filesystem::path& path) const {
-    write_wav_file(path, output_samples(), output_rate_hz_);
+void SoundDevice::stream_output_to(WavFileWriter& file) {
+    const auto written = static_cast<std::size_t>(file.sample_count());
+    file.append(output_samples(written));
+    discard_output_before(output_sample_count());
 }
 
 PlatformSoundDevice::BufferId SoundDevice::create_buffer(const PlatformWaveFormat& format, std::uint32_t size_bytes) {
@@ -62,17 +63,29 @@ PlatformSoundDevice::BufferId SoundDevice::create_buffer(const PlatformWaveForma
     created.rate_hz = format.samples_per_second;
     created.channels = format.channels;
     created.bits_per_sample = format.bits_per_sample;
-    created.bytes.assign(size_bytes, format.bits_per_sample == 8 ? 128 : 0);  // silence
+    created.bytes = GuardedBuffer(size_bytes, {}, static_cast<char>(format.bits_per_sample == 8 ? 128 : 0));  // silence
     return id;
 }
 
 std::span<unsigned char> SoundDevice::buffer_bytes(BufferId id) {
     Buffer* found = buffer(id);
-    return found == nullptr ? std::span<unsigned char>{} : std::span<unsigned char>(found->bytes);
+    return found == nullptr ? std::span<unsigned char>{} : found->bytes.bytes();
 }
 
 void SoundDevice::buffer_written(BufferId id) {
-    if (Buffer* written = buffer(id)) written->resource_id = resources_.resource_id_of(written->bytes);
+    Buffer* written = buffer(id);
+    if (written == nullptr) return;
+    note_written_past(*written);
+    written->resource_id = resources_.resource_id_of(written->bytes.bytes());
+}
+
+std::optional<std::size_t> SoundDevice::written_past() {
+    for (const auto& [id, checked] : buffers_) note_written_past(checked);
+    return written_past_;
+}
+
+void SoundDevice::note_written_past(const Buffer& checked) {
+    if (!written_past_ && !checked.bytes.guard_holds()) written_past_ = checked.bytes.size();
 }
 
 void SoundDevice::set_position(BufferId id, std::uint32_t position_bytes) {
@@ -101,7 +114,10 @@ bool SoundDevice::is_playing(BufferId id) const {
     return found != nullptr && found->playing;
 }
 
-void SoundDevice::release_buffer(BufferId id) { buffers_.erase(id); }
+void SoundDevice::release_buffer(BufferId id) {
+    if (const Buffer* released = buffer(id)) note_written_past(*released);
+    buffers_.erase(id);
+}
 
 SoundDevice::Buffer* SoundDevice::buffer(BufferId id) {
     const auto found = buffers_.find(id);

@@ -11,11 +11,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "host/engine/guarded_buffer.h"
 #include "host/sound/pcm_samples.h"
 #include "host/sound/sound_start.h"
+#include "host/sound/wav_file.h"
 #include "host/sound/wave_resources.h"
 #include "platform/portable/sound_host.h"
 
@@ -55,8 +58,16 @@ public:
     // and would otherwise keep all of a long session's sound.
     void discard_output_before(std::size_t first);
     std::uint32_t output_rate_hz() const { return output_rate_hz_; }
-    // Throws std::runtime_error naming the file when it cannot be written.
-    void write_wav(const std::filesystem::path& path) const;
+    // The samples it holds in memory: the mixed output not yet discarded.
+    std::size_t held_sample_count() const { return mixed_.size(); }
+    // Appends the output since the last call to `file` and forgets it, so that a run
+    // of any length holds no more than one step's sound. Throws as the file does.
+    void stream_output_to(WavFileWriter& file);
+
+    // The size of the first buffer found written past its end, by a module writing more
+    // than it locked or writing with no lock at all; none while every buffer's guard
+    // holds. Looked for at every unlock and release, and here in every buffer.
+    std::optional<std::size_t> written_past();
 
     BufferId create_buffer(const PlatformWaveFormat& format, std::uint32_t size_bytes) override;
     // Of an unknown or released buffer: no bytes, not playing, and the other calls change nothing.
@@ -73,7 +84,7 @@ private:
         std::uint32_t rate_hz;
         std::uint16_t channels;
         std::uint16_t bits_per_sample;
-        std::vector<unsigned char> bytes;
+        GuardedBuffer bytes;
         std::uint32_t resource_id = 0;
         double gain = 1.0;
         bool playing = false;
@@ -82,8 +93,10 @@ private:
         std::uint32_t anchor_frame = 0;
         double anchor_s = 0.0;
 
-        PcmView pcm() const { return {bytes, channels, bits_per_sample}; }
+        PcmView pcm() const { return {bytes.bytes(), channels, bits_per_sample}; }
     };
+
+    void note_written_past(const Buffer& checked);
 
     // None for an id the device never made or has released: every call on one does
     // nothing, so that a stray id cannot reach another buffer or freed memory.
@@ -105,6 +118,7 @@ private:
     std::size_t silence_after_mixed_ = 0;
     std::size_t discarded_ = 0;
     std::vector<const Buffer*> mixing_;  // the buffers one mix reads, kept for its capacity
+    std::optional<std::size_t> written_past_;
 };
 
 }  // namespace panelhost

@@ -8,7 +8,9 @@
 // systems however much faster than real time the clock runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "host/sound/sound_start.h"
@@ -37,6 +39,10 @@ public:
 
     // The starts since the last call, in order of the buffers' creation.
     std::vector<SoundStart> take_starts();
+
+    // The buffers are the system's own memory, not blocks of the host's with guard bytes
+    // after them: there is nothing of the host's to write past.
+    std::optional<std::size_t> written_past() const { return std::nullopt; }
 
     // Called by the watched outputs for each buffer they make.
     void watch(IDirectSound* output, IDirectSoundBuffer* buffer);

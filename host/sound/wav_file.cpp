@@ -1,8 +1,9 @@
 #include "host/sound/wav_file.h"
 
-#include <fstream>
 #include <stdexcept>
 #include <string_view>
+
+#include "host/quoted.h"
 
 namespace panelhost {
 
@@ -15,6 +16,7 @@ constexpr std::uint16_t BLOCK_ALIGN = CHANNELS * BITS_PER_SAMPLE / 8;
 constexpr std::uint32_t FMT_CHUNK_BYTES = 16;
 // "WAVE", the "fmt " chunk with its header and the "data" chunk's header.
 constexpr std::uint32_t RIFF_BYTES_BEFORE_DATA = 4 + 8 + FMT_CHUNK_BYTES + 8;
+static_assert(WavFileWriter::MAX_SAMPLES * BLOCK_ALIGN + RIFF_BYTES_BEFORE_DATA <= 0xFFFFFFFFull);
 
 class LittleEndianWriter {
 public:
@@ -35,11 +37,39 @@ private:
 
 }  // namespace
 
-std::vector<unsigned char> wav_file_bytes(std::span<const std::int16_t> samples, std::uint32_t rate_hz) {
-    const auto data_bytes = static_cast<std::uint32_t>(samples.size() * BLOCK_ALIGN);
-    std::vector<unsigned char> bytes;
-    bytes.reserve(8 + RIFF_BYTES_BEFORE_DATA + data_bytes);
-    LittleEndianWriter out(bytes);
+WavFileWriter::WavFileWriter(std::filesystem::path path, std::uint32_t rate_hz)
+    : path_(std::move(path)), file_(path_, std::ios::binary | std::ios::trunc), rate_hz_(rate_hz) {
+    write_header();
+}
+
+void WavFileWriter::append(std::span<const std::int16_t> samples) {
+    if (samples.size() > MAX_SAMPLES - samples_) {
+        throw std::runtime_error(shown_path(path_.string()) + ": more sound than a WAV file holds (" +
+                                 std::to_string(MAX_SAMPLES) + " samples)");
+    }
+    encoded_.clear();
+    LittleEndianWriter out(encoded_);
+    for (const std::int16_t sample : samples) out.u16(static_cast<std::uint16_t>(sample));
+    file_.write(reinterpret_cast<const char*>(encoded_.data()), static_cast<std::streamsize>(encoded_.size()));
+    if (!file_) fail();
+    samples_ += samples.size();
+}
+
+void WavFileWriter::finish() {
+    file_.seekp(0);
+    write_header();
+    file_.close();
+    if (!file_) fail();
+}
+
+void WavFileWriter::fail() const {
+    throw std::runtime_error("cannot write the sound file " + quoted_path(path_.string()));
+}
+
+void WavFileWriter::write_header() {
+    const auto data_bytes = static_cast<std::uint32_t>(samples_ * BLOCK_ALIGN);
+    encoded_.clear();
+    LittleEndianWriter out(encoded_);
     out.code("RIFF");
     out.u32(RIFF_BYTES_BEFORE_DATA + data_bytes);
     out.code("WAVE");
@@ -47,22 +77,14 @@ std::vector<unsigned char> wav_file_bytes(std::span<const std::int16_t> samples,
     out.u32(FMT_CHUNK_BYTES);
     out.u16(PCM_FORMAT_TAG);
     out.u16(CHANNELS);
-    out.u32(rate_hz);
-    out.u32(rate_hz * BLOCK_ALIGN);
+    out.u32(rate_hz_);
+    out.u32(rate_hz_ * BLOCK_ALIGN);
     out.u16(BLOCK_ALIGN);
     out.u16(BITS_PER_SAMPLE);
     out.code("data");
     out.u32(data_bytes);
-    for (const std::int16_t sample : samples) out.u16(static_cast<std::uint16_t>(sample));
-    return bytes;
-}
-
-void write_wav_file(const std::filesystem::path& path, std::span<const std::int16_t> samples, std::uint32_t rate_hz) {
-    const std::vector<unsigned char> bytes = wav_file_bytes(samples, rate_hz);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) throw std::runtime_error("cannot write the sound file " + path.string());
+    file_.write(reinterpret_cast<const char*>(encoded_.data()), static_cast<std::streamsize>(encoded_.size()));
+    if (!file_) fail();
 }
 
 }  // namespace panelhost

@@ -1,6 +1,7 @@
 // Module handles on Linux. The host's service calls carry a module handle in 32 bits
 // (the gauge callback's extra argument), so a handle is a small number the host got
 // when it registered the module's resource directory, not the directory's address.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -32,8 +33,16 @@ void* platform_register_module(const RESOURCE_DIRECTORY* resources) {
     for (std::size_t i = 0; i < modules.size(); ++i) {
         if (modules[i] == resources) return reinterpret_cast<void*>(FIRST_MODULE_HANDLE + i);
     }
-    modules.push_back(resources);
-    return reinterpret_cast<void*>(FIRST_MODULE_HANDLE + modules.size() - 1);
+    // A host that loads and unloads modules all day keeps as many entries as it has
+    // modules loaded at once.
+    const auto free_entry = std::find(modules.begin(), modules.end(), nullptr);
+    const auto index = static_cast<std::uintptr_t>(free_entry - modules.begin());
+    if (free_entry == modules.end()) {
+        modules.push_back(resources);
+    } else {
+        *free_entry = resources;
+    }
+    return reinterpret_cast<void*>(FIRST_MODULE_HANDLE + index);
 }
 
 void platform_unregister_module(void* module) {

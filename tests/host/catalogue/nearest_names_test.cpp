@@ -53,6 +53,9 @@ TEST(NearestNames, DidYouMeanListsThemInWords) {
     for (const MeanCase& c : mean_cases) EXPECT_EQ(did_you_mean(c.text, NAMES), c.message) << c.label;
     const std::vector<std::string> three = {"gear_up", "gear_uq", "gear_ur", "gear_upx"};
     EXPECT_EQ(did_you_mean("gear_u", three), " (did you mean 'gear_up', 'gear_uq' or 'gear_ur'?)");
+    // A candidate may be a file's name, of any bytes.
+    const std::vector<std::string> files = {"gauges\n\x1b[2J"};
+    EXPECT_EQ(did_you_mean("gauges", files), " (did you mean 'gauges\\x0a\\x1b[2J'?)");
 }
 
 }  // namespace

@@ -103,6 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{.name = "dump_of_a_missing_file",
                  .arguments = {"dump", "/nonexistent/velmora.so"},
                  .message_parts = {"/nonexistent/velmora.so: no such file"}},
+        // A path from outside reaches the message with its control bytes escaped, so the
+        // message stays one line and no escape sequence reaches the terminal.
+        BadInput{.name = "dump_of_a_path_with_control_bytes",
+                 .arguments = {"dump", "/nonexistent/odd\nname\x1b[2J.so"},
+                 .message_parts = {"/nonexistent/odd\\x0aname\\x1b[2J.so: no such file"}},
+        BadInput{.name = "eval_of_a_script_path_with_control_bytes",
+                 .arguments = {"eval", "--script", "{in}/odd\nscript\r.jsonl"},
+                 .message_parts = {"{in}/odd\\x0ascript\\x0d.jsonl: cannot open"}},
         BadInput{.name = "dump_of_a_text_file",
                  .arguments = {"dump", "{in}/text.gau"},
                  .files = {{"text.gau", TEXT_FILE}},
@@ -245,6 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
                  .arguments = with(RUN_DIAL, {"--frame-rate", "1e-308"}),
                  .files = {{"panel.cfg", DIAL_PANEL}, {"scenario.json", "{\"duration_s\": 10}"}},
                  .message_parts = {"{in}/scenario.json: duration_s x --frame-rate is 1e-307 frames; at least 1"}},
+        BadInput{.name = "run_of_more_sound_than_a_wav_file_holds",
+                 .arguments = with(RUN_DIAL, {"--frame-rate", "0.001"}),
+                 .files = {{"panel.cfg", DIAL_PANEL}, {"scenario.json", "{\"duration_s\": 100000}"}},
+                 .message_parts = {"{in}/scenario.json: duration_s is 100000.0 s; audio.wav holds at most 97391.0 s of sound"}},
         BadInput{.name = "run_of_an_endless_duration",
                  .arguments = RUN_DIAL,
                  .files = {{"panel.cfg", DIAL_PANEL}, {"scenario.json", "{\n  \"duration_s\": 1e308\n}\n"}},
@@ -278,12 +290,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{.name = "render_of_a_module_misspelt",
                  .arguments = RENDER_DIAL,
                  .files = {{"panel.cfg", "[Window00]\nsize=40,40\ngauge00=render_test_gauge!Needle_Dial, 0, 0\n"}},
-                 .message_parts = {"{in}/panel.cfg:3:", "no module file render_test_gauge.so in",
+                 .message_parts = {"{in}/panel.cfg:3:", "no module file \"render_test_gauge.so\" in",
                                    "(did you mean 'render_test_gauges'?); the modules there: ", "velmora"}},
         BadInput{.name = "render_of_a_module_nowhere",
                  .arguments = RENDER_DIAL,
                  .files = {{"panel.cfg", "[Window00]\nsize=40,40\ngauge00=nowhere!Anything, 0, 0\n"}},
-                 .message_parts = {"{in}/panel.cfg:3:", "no module file nowhere.so in"}},
+                 .message_parts = {"{in}/panel.cfg:3:", "no module file \"nowhere.so\" in"}},
         BadInput{.name = "render_of_a_window_too_large",
                  .arguments = RENDER_DIAL,
                  .files = {{"panel.cfg", "[Window00]\nsize=40000,40000\n"}},
@@ -348,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "'Needle_Dial'?)"}},
         BadInput{.name = "sheet_of_a_gauge_in_no_module",
                  .arguments = {"sheet", "nowhere!Needle_Dial", "-o", "{out}/sheet.png"},
-                 .message_parts = {"nowhere!Needle_Dial: no module file nowhere.so in"}},
+                 .message_parts = {"nowhere!Needle_Dial: no module file \"nowhere.so\" in"}},
         BadInput{.name = "sheet_of_a_gauge_without_its_module",
                  .arguments = {"sheet", "Needle_Dial", "-o", "{out}/sheet.png"},
                  .message_parts = {"\"Needle_Dial\": expected MODULE!GAUGE"}},
@@ -476,15 +488,21 @@ TEST_F(CommandLine, WrongUseOfAVerbExitsTwoWithOneMessagePointingToItsHelp) {
 TEST_F(CommandLine, AnOutputThatCannotBeWrittenFailsTheRunWithOne) {
     write_file(in("panel.cfg"), DIAL_PANEL);
     write_file(in("scenario.json"), "{\"duration_s\": 1}");
-    const std::vector<std::vector<std::string>> commands = {
-        {"render", in("panel.cfg"), "-o", out("missing") / "frame.png"},
-        {"run", in("panel.cfg"), in("scenario.json"), "-o", out("missing") / "run"},
+    struct Case {
+        std::vector<std::string> command;
+        std::string folder_shown;
     };
-    for (const std::vector<std::string>& command : commands) {
-        const ProgramRun run = panelhost(command);
-        EXPECT_EQ(run.exit_code, 1) << command.front();
-        EXPECT_EQ(run.err, "panelhost " + command.front() + ": " + out("missing").string() +
-                               ": no such directory for the output\n");
+    const std::string missing = out("missing").string();
+    const std::string odd = out("odd\nfolder\x1b").string();  // shown escaped, on one line
+    const std::vector<Case> cases = {
+        {{"render", in("panel.cfg"), "-o", missing + "/frame.png"}, missing},
+        {{"run", in("panel.cfg"), in("scenario.json"), "-o", missing + "/run"}, missing},
+        {{"render", in("panel.cfg"), "-o", odd + "/frame.png"}, out("").parent_path().string() + "/odd\\x0afolder\\x1b"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = panelhost(c.command);
+        EXPECT_EQ(run.exit_code, 1) << c.command.front();
+        EXPECT_EQ(run.err, "panelhost " + c.command.front() + ": " + c.folder_shown + ": no such directory for the output\n");
     }
     EXPECT_TRUE(out_is_empty());
 }

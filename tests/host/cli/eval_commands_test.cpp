@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingLine{"a_misspelt_command", R"({"command": "updte"})",
                     R"(unknown command "updte" (did you mean 'update'?))"},
         FailingLine{"a_module_by_a_name_nowhere", R"({"command": "load", "module": "no_such_gauges"})",
-                    "no module file no_such_gauges.so in " + MODULE_FOLDER.string()}),
+                    "no module file \"no_such_gauges.so\" in \"" + MODULE_FOLDER.string() + "\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(ModuleSearch, GivenDirectoriesComeBeforeTheConfigurationsAndPanelhosts) {
     write_file(in("panel.cfg"), "[Window00]\nsize=40,40\ngauge00=moved_gauges!Needle_Dial, 0, 0\n");
     const ProgramRun missed = panelhost({"render", in("panel.cfg"), "-o", out("dial.png")});
     EXPECT_EQ(missed.exit_code, 2);
-    EXPECT_NE(missed.err.find("no module file moved_gauges.so in " + in("").parent_path().string() + ", "),
+    EXPECT_NE(missed.err.find("no module file \"moved_gauges.so\" in \"" + in("").parent_path().string() + "\", "),
               std::string::npos)
         << missed.err;
     const ProgramRun found = panelhost({"render", in("panel.cfg"), "--modules", in("modules"), "-o", out("dial.png")});

@@ -85,5 +85,28 @@ TEST(RecordRewrites, AWriteOnePastAHostBufferStopsTheRunNamingTheGaugeAndRow) {
     }
 }
 
+// The sound device's buffers are the host's too: a write past one is found at its
+// unlock, at its release, or after the call that made it when it is never unlocked.
+TEST(RecordRewrites, AWriteOnePastASoundBufferStopsTheRunNamingTheGauge) {
+    const std::vector<RewriteCase> cases = {
+        {"then unlocked", "6:sound_unlocked", ""},
+        {"left locked", "6:sound_locked", ""},
+        {"then released unlocked", "6:sound_released", ""},
+    };
+    for (const RewriteCase& c : cases) {
+        Engine engine;
+        const GaugeModule& module = engine.load(RECORD_REWRITES_MODULE);
+        engine.place({.id = "faulty", .gauge = "Rewriter", .parameters = c.rewrite});
+        try {
+            engine.update();
+            ADD_FAILURE() << c.name << ": ran on";
+        } catch (const ModuleError& error) {
+            EXPECT_EQ(error.file(), module.file()) << c.name;
+            EXPECT_EQ(error.problem(), "gauge \"Rewriter\" (placement \"faulty\") wrote past the end of a 64-byte sound buffer")
+                << c.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace panelhost

@@ -295,14 +295,18 @@ TEST_F(SoundDeviceTest, EveryStartIsLoggedWithItsTimeAndResource) {
 }
 
 TEST_F(SoundDeviceTest, TheWholeRunIsWrittenAsOneWavFile) {
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "sound_device_run.wav";
+    panelhost::WavFileWriter wav(path, device_.output_rate_hz());
     PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), sound_test::level_8bit(1103, 192));
     advance(0.5);
+    device_.stream_output_to(wav);
     ASSERT_EQ(platform_sound_buffer_play(buffer, 0), 0);
-    advance(0.5);
-    ASSERT_EQ(device_.output_samples().size(), 22050u);
-
-    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "sound_device_run.wav";
-    device_.write_wav(path);
+    advance(0.25);
+    device_.stream_output_to(wav);
+    advance(0.25);
+    device_.stream_output_to(wav);
+    wav.finish();
+    EXPECT_EQ(wav.sample_count(), 22050u);
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> written{std::istreambuf_iterator<char>(file), {}};
     ASSERT_EQ(written.size(), 44u + 2 * 22050);
@@ -312,6 +316,30 @@ TEST_F(SoundDeviceTest, TheWholeRunIsWrittenAsOneWavFile) {
     EXPECT_EQ(sample_at(0), 0);
     EXPECT_EQ(sample_at(11025 + 100), 16384);  // 0.5 of full scale
     EXPECT_EQ(sample_at(22049), 0);
+    std::filesystem::remove(path);
+}
+
+// Streamed as it goes, an hour of sound is held no longer than one update of it, a
+// looping sound playing through the hour as much as silence.
+TEST_F(SoundDeviceTest, StreamingKeepsOneStepOfAnHourInMemory) {
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "sound_device_hour.wav";
+    panelhost::WavFileWriter wav(path, device_.output_rate_hz());
+    PlatformSoundBuffer* buffer = buffer_with(sound_test::callout_format(), sound_test::level_8bit(1103, 192));
+    constexpr int UPDATES = 3600 * 18;
+    std::size_t most_held = 0;
+    for (int update = 1; update <= UPDATES; ++update) {
+        if (update == UPDATES / 2) {
+            ASSERT_EQ(platform_sound_buffer_play(buffer, PLATFORM_SOUND_PLAY_LOOPING), 0);
+        }
+        device_.advance_to(update / 18.0);
+        most_held = std::max(most_held, device_.held_sample_count());
+        device_.stream_output_to(wav);
+    }
+    wav.finish();
+    EXPECT_EQ(wav.sample_count(), 3600u * device_.output_rate_hz());
+    EXPECT_EQ(std::filesystem::file_size(path), 44u + 2 * wav.sample_count());
+    EXPECT_LE(most_held, device_.output_rate_hz() / 18 + 1);
+    EXPECT_EQ(device_.held_sample_count(), 0u);
     std::filesystem::remove(path);
 }
 

@@ -2,15 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
 #include <stdexcept>
 
 #include "platform/platform.h"
 
 namespace {
 
+std::vector<unsigned char> file_bytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Written in parts as a run writes it, the lengths patched in at the end.
 TEST(WavFile, HoldsSixteenBitMonoAtTheOutputRateAsAMemoryFileReadsIt) {
     const std::vector<std::int16_t> samples = {0, 1, -1, 32767, -32768, 1234};
-    const std::vector<unsigned char> bytes = panelhost::wav_file_bytes(samples, 22050);
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "wav_file_parts.wav";
+    panelhost::WavFileWriter writer(path, 22050);
+    writer.append(std::span(samples).first(2));
+    writer.append({});
+    writer.append(std::span(samples).subspan(2));
+    writer.finish();
+    const std::vector<unsigned char> bytes = file_bytes(path);
+    std::filesystem::remove(path);
     ASSERT_EQ(bytes.size(), 44u + 12);
 
     PlatformMemoryFile* file = platform_memory_file_open(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
@@ -41,7 +58,7 @@ TEST(WavFile, HoldsSixteenBitMonoAtTheOutputRateAsAMemoryFileReadsIt) {
 TEST(WavFile, AFileThatCannotBeWrittenIsNamedInTheError) {
     const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "no such folder" / "out.wav";
     try {
-        panelhost::write_wav_file(path, std::vector<std::int16_t>{0}, 22050);
+        panelhost::WavFileWriter writer(path, 22050);
         FAIL() << "wrote " << path;
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos);

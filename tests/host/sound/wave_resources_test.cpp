@@ -39,6 +39,30 @@ TEST(WaveResources, ABufferIsKnownByTheDataChunkItHoldsExactly) {
     EXPECT_EQ(index.resource_id_of(bitmap), 0u);
 }
 
+// A host that loads and unloads modules keeps no entry for an unloaded one; a handle
+// given again finds the new module's resources, never the old one's.
+TEST(WaveResources, AnUnloadedModulesHandleIsGivenAgainToTheNextModule) {
+    const std::vector<unsigned char> first_wave = sound_test::wave_file(sound_test::callout_format(), sound_test::ramp_8bit(5), 92);
+    const RESOURCE_ENTRY first_entries[] = {{"WAVE", 1, first_wave.data(), static_cast<std::uint32_t>(first_wave.size())}};
+    const RESOURCE_ENTRY second_entries[] = {{"WAVE", 2, first_wave.data(), static_cast<std::uint32_t>(first_wave.size())}};
+    const RESOURCE_DIRECTORY first{RESOURCE_DIRECTORY_MAGIC, 1, first_entries};
+    const RESOURCE_DIRECTORY second{RESOURCE_DIRECTORY_MAGIC, 1, second_entries};
+
+    void* first_handle = platform_register_module(&first);
+    platform_unregister_module(first_handle);
+    void* second_handle = platform_register_module(&second);
+    EXPECT_EQ(second_handle, first_handle);
+    PlatformResource found{};
+    EXPECT_FALSE(platform_find_resource(second_handle, "WAVE", 1, &found));
+    EXPECT_TRUE(platform_find_resource(second_handle, "WAVE", 2, &found));
+
+    void* first_again = platform_register_module(&first);
+    EXPECT_NE(first_again, second_handle);
+    EXPECT_EQ(platform_register_module(&second), second_handle);
+    platform_unregister_module(first_again);
+    platform_unregister_module(second_handle);
+}
+
 TEST(WaveResources, DataChunkIsReadUpToWhatTheFileHolds) {
     const std::vector<unsigned char> samples = sound_test::ramp_8bit(21);
     const std::vector<unsigned char> wave = sound_test::wave_file(sound_test::callout_format(), samples, 92);

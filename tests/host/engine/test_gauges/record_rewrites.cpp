@@ -1,12 +1,14 @@
 // One gauge, "Rewriter", whose callback rewrites its own records, or writes past the
 // host's buffers, as a faulty gauge might: its parameter text names the fault and the
 // service it happens at, "2:kind" or "6:chars_wrap" ("e" stands for service 14). With
-// no text, or a fault it does not know, it does nothing.
+// no text, or a fault it does not know, it does nothing. A sound buffer it made is
+// released at service 12.
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "frame/gauge_declare.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -46,7 +48,39 @@ FAILURE_RECORD unterminated_failures[1100];
 // One byte past what the host gave.
 void overrun(char* buffer, std::size_t bytes) { std::memset(buffer, 'x', bytes + 1); }
 
+constexpr std::uint32_t SOUND_BYTES = 64;
+PlatformSoundOutput* sound_output = nullptr;
+PlatformSoundBuffer* sound_buffer = nullptr;
+
+// A buffer of the host's sound device, locked whole and written one byte past, then
+// unlocked, left locked or released as `then` says.
+void overrun_sound(const char* then) {
+    static constexpr PlatformWaveFormat format = {PLATFORM_WAVE_FORMAT_PCM, 1, 11025, 11025, 1, 8, 0};
+    const PlatformSoundBufferDescription description = {PLATFORM_SOUND_BUFFER_DESCRIPTION_SIZE, 0, SOUND_BYTES, 0, &format, {}};
+    if (platform_sound_create(&sound_output) != 0 ||
+        platform_sound_create_buffer(sound_output, &description, &sound_buffer) != 0) {
+        return;
+    }
+    void* part = nullptr;
+    std::uint32_t part_bytes = 0;
+    if (platform_sound_buffer_lock(sound_buffer, 0, SOUND_BYTES, &part, &part_bytes, nullptr, nullptr) != 0) return;
+    overrun(static_cast<char*>(part), part_bytes);
+    if (std::strcmp(then, "unlocked") == 0) platform_sound_buffer_unlock(sound_buffer, part, part_bytes, nullptr, 0);
+    if (std::strcmp(then, "released") == 0) {
+        platform_sound_buffer_release(sound_buffer);
+        sound_buffer = nullptr;
+    }
+}
+
+void release_sound() {
+    if (sound_buffer != nullptr) platform_sound_buffer_release(sound_buffer);
+    if (sound_output != nullptr) platform_sound_release_output(sound_output);
+    sound_buffer = nullptr;
+    sound_output = nullptr;
+}
+
 void rewrite(const char* what, GAUGEHDR& header) {
+    if (std::strncmp(what, "sound_", 6) == 0) overrun_sound(what + 6);
     if (std::strcmp(what, "overrun") == 0) overrun(rewriter.label.host_text, rewriter.label.chars + 1);
     if (std::strcmp(what, "parameters") == 0) overrun(header.parameters, std::strlen(header.parameters) + 1);
     if (std::strcmp(what, "callback_overrun") == 0) overrun_at_next_label = true;
@@ -63,6 +97,7 @@ void rewrite(const char* what, GAUGEHDR& header) {
 }
 
 void FRAME_CALL rewriter_callback(GAUGEHDR* header, SINT32 service_id, UINT32) {
+    if (service_id == SERVICE_PRE_KILL) release_sound();
     const char* text = header->parameters;
     if (text == nullptr || text[0] == '\0' || text[1] != ':') return;
     if ((text[0] == 'e' ? SERVICE_CONNECT_TO_WINDOW : text[0] - '0') != service_id) return;
