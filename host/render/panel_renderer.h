@@ -61,6 +61,7 @@ private:
     formats::Rgb background_;
     Surface frame_;
     Context context_;
+    Surface scratch_;  // where the gauges draw their moving elements to keep them
     std::vector<std::unique_ptr<PlacedGauge>> gauges_;
     bool whole_ = true;
 };
