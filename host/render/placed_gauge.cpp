@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -223,49 +222,38 @@ DeviceRect PlacedGauge::draw_bitmaps(cairo_t* cr, const ElementDisplay& element,
 // and works out its sampling from where the image lies on the surface it draws on; so
 // that the pixels come out as they would on the frame, the part is drawn on the scratch
 // image of the window's size, clipped to the box as the frame is, and the pixels it drew
-// are cut out of it, leaving it transparent again.
-std::optional<PlacedGauge::Cutout> PlacedGauge::cut_out(const ElementDisplay& element, BitmapPart part) {
-    DeviceRect area{};
+// (all within the bounds the drawing returns) are cut out of it, leaving it transparent
+// again.
+void PlacedGauge::cut_out(const ElementDisplay& element, BitmapPart part, Cutout& cut) {
+    DeviceRect drawn{};
     {
         const Context cr = make_context(scratch_);
         clip_to(cr.get(), box_);
-        area = draw_bitmaps(cr.get(), element, box_.x, box_.y, false, part);
+        drawn = draw_bitmaps(cr.get(), element, box_.x, box_.y, false, part);
+    }
+    cut.rect = intersection(intersection(drawn, box_), {0, 0, surface_width(scratch_), surface_height(scratch_)});
+    if (cut.rect.empty()) return;
+    if (!cut.surface || surface_width(cut.surface.get()) < cut.rect.width ||
+        surface_height(cut.surface.get()) < cut.rect.height) {
+        const int width = cut.surface ? std::max(surface_width(cut.surface.get()), cut.rect.width) : cut.rect.width;
+        const int height = cut.surface ? std::max(surface_height(cut.surface.get()), cut.rect.height) : cut.rect.height;
+        cut.surface = make_image_surface(width, height);
     }
     cairo_surface_flush(scratch_);
-    area = intersection(intersection(area, box_), {0, 0, surface_width(scratch_), surface_height(scratch_)});
-    if (area.empty()) return std::nullopt;
-    unsigned char* pixels = cairo_image_surface_get_data(scratch_);
-    const int stride = cairo_image_surface_get_stride(scratch_);
-    const auto row = [&](int y) {
-        return reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
-    };
-    int top = area.y + area.height, bottom = -1, left = area.x + area.width, right = -1;
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        const std::uint32_t* line = row(y);
-        std::uint32_t any = 0;
-        for (int x = area.x; x < area.x + area.width; ++x) any |= line[x];
-        if (any == 0) continue;
-        top = std::min(top, y);
-        bottom = y;
-        int l = area.x;
-        while (line[l] == 0) ++l;
-        int r = area.x + area.width - 1;
-        while (line[r] == 0) --r;
-        left = std::min(left, l);
-        right = std::max(right, r);
-    }
-    if (bottom < 0) return std::nullopt;
-    Cutout cut{{left, top, right - left + 1, bottom - top + 1}, make_image_surface(right - left + 1, bottom - top + 1)};
-    unsigned char* cut_pixels = cairo_image_surface_get_data(cut.surface.get());
-    const int cut_stride = cairo_image_surface_get_stride(cut.surface.get());
-    const auto bytes = static_cast<std::size_t>(cut.rect.width) * sizeof(std::uint32_t);
-    for (int y = top; y <= bottom; ++y) {
-        std::memcpy(cut_pixels + static_cast<std::ptrdiff_t>(y - top) * cut_stride, row(y) + left, bytes);
-        std::memset(row(y) + left, 0, bytes);
+    cairo_surface_flush(cut.surface.get());
+    unsigned char* from = cairo_image_surface_get_data(scratch_) +
+                          static_cast<std::ptrdiff_t>(cut.rect.y) * cairo_image_surface_get_stride(scratch_) +
+                          static_cast<std::ptrdiff_t>(cut.rect.x) * 4;
+    unsigned char* to = cairo_image_surface_get_data(cut.surface.get());
+    const auto bytes = static_cast<std::size_t>(cut.rect.width) * 4;
+    for (int y = 0; y < cut.rect.height; ++y) {
+        std::memcpy(to, from, bytes);
+        std::memset(from, 0, bytes);
+        from += cairo_image_surface_get_stride(scratch_);
+        to += cairo_image_surface_get_stride(cut.surface.get());
     }
     cairo_surface_mark_dirty(cut.surface.get());
     cairo_surface_mark_dirty(scratch_);
-    return cut;
 }
 
 // Kept as drawn, an element that did not change is only blended on the frame again.
@@ -273,11 +261,12 @@ const PlacedGauge::ElementImage& PlacedGauge::element_image(std::size_t index) {
     const ElementDisplay& element = placement_.elements()[index];
     std::optional<ElementImage>& cached = images_[index];
     if (cached && same_drawing(cached->drawn, element)) return *cached;
-    cached.emplace(ElementImage{element, {}});
-    if (draws_bitmaps(element)) {
-        cached->parts[0] = cut_out(element, BitmapPart::image);
-        if (mask_bitmap(element)) cached->parts[1] = cut_out(element, BitmapPart::mask_picture);
-    }
+    if (!cached) cached.emplace();
+    cached->drawn = element;
+    const bool draws = draws_bitmaps(element);
+    for (Cutout& part : cached->parts) part.rect = {};
+    if (draws) cut_out(element, BitmapPart::image, cached->parts[0]);
+    if (draws && mask_bitmap(element)) cut_out(element, BitmapPart::mask_picture, cached->parts[1]);
     return *cached;
 }
 
@@ -295,10 +284,11 @@ void PlacedGauge::paint_element(cairo_t* cr, std::size_t index, double origin_x,
         if (draws_bitmaps(element)) draw_bitmaps(cr, element, origin_x, origin_y, true, BitmapPart::both);
         return;
     }
-    for (const auto& part : element_image(index).parts) {
-        if (!part) continue;
-        cairo_set_source_surface(cr, part->surface.get(), part->rect.x, part->rect.y);
-        cairo_paint(cr);
+    for (const Cutout& part : element_image(index).parts) {
+        if (part.rect.empty()) continue;
+        cairo_set_source_surface(cr, part.surface.get(), part.rect.x, part.rect.y);
+        cairo_rectangle(cr, part.rect.x, part.rect.y, part.rect.width, part.rect.height);
+        cairo_fill(cr);
     }
 }
 

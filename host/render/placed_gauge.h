@@ -53,7 +53,9 @@ private:
         ElementDisplay drawn;
         Surface surface;
     };
-    // Pixels an element drew for the frame, at window pixels.
+    // Pixels an element drew for the frame, at window pixels over `rect` (none when
+    // empty), held at the top left of `surface`, which grows as needed and is kept from
+    // drawing to drawing.
     struct Cutout {
         DeviceRect rect;
         Surface surface;
@@ -63,7 +65,7 @@ private:
     // frame one after the other gives the pixels of drawing them there.
     struct ElementImage {
         ElementDisplay drawn;
-        std::array<std::optional<Cutout>, 2> parts;
+        std::array<Cutout, 2> parts;
     };
     enum class BitmapPart { image, mask_picture, both };
 
@@ -78,7 +80,7 @@ private:
     DeviceRect draw_bitmaps(cairo_t* cr, const ElementDisplay& element, double origin_x, double origin_y,
                             bool into_layer, BitmapPart part);
     cairo_surface_t* string_surface(std::size_t index);
-    std::optional<Cutout> cut_out(const ElementDisplay& element, BitmapPart part);
+    void cut_out(const ElementDisplay& element, BitmapPart part, Cutout& cut);
     const ElementImage& element_image(std::size_t index);
 
     const Placement& placement_;
