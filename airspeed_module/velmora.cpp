@@ -4,11 +4,11 @@
 // Sends no key events, keeps no state, calls no host service of its own.
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "airspeed_module/velmora.h"
 #include "airspeed_module/velmora_tokens.h"
 #include "frame/gauge_declare.h"
+#include "frame/text_line.h"
 #include "resources/velmora/velmora_bitmaps.h"
 
 namespace {
@@ -79,10 +79,9 @@ SINT32 velmora_readout_figure(FLOAT64 airspeed) {
 }
 
 FLOAT64 FRAME_CALL velmora_readout_text(FLOAT64 airspeed) {
-    char* text = velmora.readout.host_text;
-    if (text != nullptr) {
-        std::snprintf(text, velmora.readout.chars + 1, "%03d", static_cast<int>(velmora_readout_figure(airspeed)));
-    }
+    frame::TextLine line = frame::text_line(velmora.readout);
+    frame::append(line, velmora_readout_figure(airspeed), {.width = 3, .decimals = 0, .zero_filled = true});
+    frame::finish(line);
     return airspeed;
 }
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "instrument_module/element_text.h"
+#include "frame/text_line.h"
 
 constinit ClockRecords clock_gauge = clock_records(clock_gauge);
 constinit TimerRecords timer_gauge = timer_records(timer_gauge);
@@ -23,24 +23,40 @@ constexpr FLOAT64 HALF_DAY_HOURS = 12.0;
 
 FLOAT64 value(const ELEMENT_STRING* string, int source) { return string->sources[source].value.n; }
 
-// Hours, minutes and seconds zero-padded; returns their sum, the value the host keeps.
-FLOAT64 write_time_of_day(ELEMENT_STRING* string) {
-    const FLOAT64 h = value(string, 0);
-    const FLOAT64 m = value(string, 1);
-    const FLOAT64 s = value(string, 2);
-    write_numbers(string, "%02.0f:%02.0f:%02.0f", h, m, s);
-    return h + m + s;
+constexpr frame::Figures TWO_DECIMALS_IN_SIX = {.width = 6, .decimals = 2, .zero_filled = false};
+constexpr frame::Figures TWO_DECIMALS_IN_EIGHT = {.width = 8, .decimals = 2, .zero_filled = false};
+constexpr frame::Figures TWO_ZERO_FILLED = {.width = 2, .decimals = 0, .zero_filled = true};
+constexpr frame::Figures TWO_SPACE_FILLED = {.width = 2, .decimals = 0, .zero_filled = false};
+
+void write_number(ELEMENT_STRING* string, const char* before, FLOAT64 number, frame::Figures figures) {
+    frame::TextLine line = frame::text_line(*string);
+    frame::append(line, before);
+    frame::append(line, number, figures);
+    frame::finish(line);
 }
 
-// Afternoon hours on the 12-hour dial: 13 to 23 read 1 to 11; noon reads 12 and
-// midnight 0. The hours are space-padded.
-FLOAT64 write_twelve_hour_time(ELEMENT_STRING* string) {
-    const FLOAT64 h = value(string, 0);
+// hh:mm:ss, minutes and seconds zero-filled, the hours as `hour_figures` lay them out;
+// returns h + m + s, the value the host keeps, with the hours as they came.
+FLOAT64 write_time(ELEMENT_STRING* string, FLOAT64 shown_h, frame::Figures hour_figures) {
     const FLOAT64 m = value(string, 1);
     const FLOAT64 s = value(string, 2);
-    const FLOAT64 shown_h = h > HALF_DAY_HOURS ? std::fmod(h, HALF_DAY_HOURS) : h;
-    write_numbers(string, "%2.0f:%02.0f:%02.0f", shown_h, m, s);
-    return h + m + s;
+    frame::TextLine line = frame::text_line(*string);
+    frame::append(line, shown_h, hour_figures);
+    frame::append(line, ":");
+    frame::append(line, m, TWO_ZERO_FILLED);
+    frame::append(line, ":");
+    frame::append(line, s, TWO_ZERO_FILLED);
+    frame::finish(line);
+    return value(string, 0) + m + s;
+}
+
+FLOAT64 write_time_of_day(ELEMENT_STRING* string) { return write_time(string, value(string, 0), TWO_ZERO_FILLED); }
+
+// Afternoon hours on the 12-hour dial: 13 to 23 read 1 to 11; noon reads 12 and
+// midnight 0. The hours are space-filled.
+FLOAT64 write_twelve_hour_time(ELEMENT_STRING* string) {
+    const FLOAT64 h = value(string, 0);
+    return write_time(string, h > HALF_DAY_HOURS ? std::fmod(h, HALF_DAY_HOURS) : h, TWO_SPACE_FILLED);
 }
 
 void flip(SINT32& flag) { flag = flag == 0 ? 1 : 0; }
@@ -58,20 +74,20 @@ BOOL digit_area(UINT32 clock_event) {
 }  // namespace
 
 FLOAT64 FRAME_CALL clock_upper_text(ELEMENT_STRING* string) {
-    write_numbers(string, "%6.2f", value(string, 0));
+    write_number(string, "", value(string, 0), TWO_DECIMALS_IN_SIX);
     return value(string, 0);
 }
 
 FLOAT64 FRAME_CALL clock_time_text(ELEMENT_STRING* string) { return write_time_of_day(string); }
 
 FLOAT64 FRAME_CALL timer_lower_text(ELEMENT_STRING* string) {
-    write_numbers(string, "  %6.2f", value(string, 0));
+    write_number(string, "  ", value(string, 0), TWO_DECIMALS_IN_SIX);
     return value(string, 0);
 }
 
 FLOAT64 FRAME_CALL timer_time_text(ELEMENT_STRING* string) {
     if (timer_mode == 1) {
-        write_numbers(string, "%8.2f", timer_elapsed);
+        write_number(string, "", timer_elapsed, TWO_DECIMALS_IN_EIGHT);
         return timer_elapsed;
     }
     return clock_twelve_hour == 0 ? write_time_of_day(string) : write_twelve_hour_time(string);

@@ -1,12 +1,5 @@
 #include "instrument_module/element_text.h"
 
-void write_out_of_range_text(ELEMENT_STRING* string) {
-    if (string->host_text == nullptr) return;
-    UINT32 i = 0;
-    for (; i < string->chars; ++i) string->host_text[i] = '-';
-    string->host_text[i] = '\0';
-}
-
 void write_text(ELEMENT_STRING* string, const char* text) {
     if (string->host_text == nullptr) return;
     UINT32 i = 0;

@@ -13,7 +13,8 @@ PanelRenderer::PanelRenderer(BitmapSurfaces& bitmaps, FontLibrary& fonts, PIXPOI
       window_{0, 0, size_px.x, size_px.y},
       background_(background),
       frame_(make_image_surface(size_px.x, size_px.y, CAIRO_FORMAT_RGB24)),
-      context_(make_context(frame_.get())) {}
+      context_(make_context(frame_.get())),
+      scratch_(make_image_surface(size_px.x, size_px.y)) {}
 
 void PanelRenderer::set_background_image(Surface image) {
     background_image_ = std::move(image);
@@ -27,7 +28,8 @@ void PanelRenderer::add(const Placement& placement) {
     const bool over_another = background_image_ != nullptr ||
                               std::ranges::any_of(gauges_, [&](const auto& g) { return overlaps(g->box(), rect); });
     gauges_.push_back(std::make_unique<PlacedGauge>(placement, bitmaps_, fonts_,
-                                                    over_another ? std::nullopt : std::optional(background_)));
+                                                    over_another ? std::nullopt : std::optional(background_),
+                                                    scratch_.get()));
     whole_ = true;
 }
 

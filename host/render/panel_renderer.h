@@ -66,6 +66,7 @@ private:
     Surface background_image_;
     Surface frame_;
     Context context_;
+    Surface scratch_;  // where the gauges draw their moving elements to keep them
     std::vector<std::unique_ptr<PlacedGauge>> gauges_;
     bool whole_ = true;
 };

@@ -1,6 +1,8 @@
 #include "host/render/placed_gauge.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "host/render/drawing_changes.h"
@@ -57,8 +59,8 @@ void clip_to(cairo_t* cr, const DeviceRect& rect) {
 }  // namespace
 
 PlacedGauge::PlacedGauge(const Placement& placement, BitmapSurfaces& bitmaps, FontLibrary& fonts,
-                         std::optional<formats::Rgb> flat_background)
-    : placement_(placement), bitmaps_(bitmaps), fonts_(fonts), flat_background_(flat_background) {
+                         std::optional<formats::Rgb> flat_background, cairo_surface_t* scratch)
+    : placement_(placement), bitmaps_(bitmaps), fonts_(fonts), flat_background_(flat_background), scratch_(scratch) {
     bitmaps_.add_module(placement_.module());
     const PIXBOX box = placement_.box();
     box_ = {box.x, box.y, box.width, box.height};
@@ -74,6 +76,7 @@ PlacedGauge::PlacedGauge(const Placement& placement, BitmapSurfaces& bitmaps, Fo
     while (cover_begin_ > face_end_ && is_static(elements[cover_begin_ - 1])) --cover_begin_;
     changed_.assign(elements.size(), true);
     strings_.resize(elements.size());
+    images_.resize(elements.size());
 }
 
 cairo_matrix_t PlacedGauge::gauge_to_window(double origin_x, double origin_y) const {
@@ -159,6 +162,114 @@ cairo_surface_t* PlacedGauge::string_surface(std::size_t index) {
     return cached->surface.get();
 }
 
+bool PlacedGauge::draws_bitmaps(const ElementDisplay& element) {
+    if (!element.visible) return false;
+    // A lamp that has failed dark is out: the unlit art beneath it shows.
+    if (element.dark && has_flag(element.image_flags, IMAGE_BRIGHT)) return false;
+    const auto image_id = image_bitmap(element);
+    const auto mask_id = mask_bitmap(element);
+    const GaugeModule& module = placement_.module();
+    return image_id && bitmaps_.find(module, *image_id, look_of(element)) != nullptr &&
+           (!mask_id || bitmaps_.find(module, *mask_id, look_of(element)) != nullptr);
+}
+
+DeviceRect PlacedGauge::draw_bitmaps(cairo_t* cr, const ElementDisplay& element, double origin_x, double origin_y,
+                                     bool into_layer, BitmapPart part) {
+    const GaugeModule& module = placement_.module();
+    cairo_surface_t* image = bitmaps_.find(module, *image_bitmap(element), look_of(element));
+    const auto mask_id = mask_bitmap(element);
+    cairo_surface_t* mask = mask_id ? bitmaps_.find(module, *mask_id, look_of(element)) : nullptr;
+    const cairo_matrix_t to_window = gauge_to_window(origin_x, origin_y);
+    const cairo_filter_t filter = filter_of(element, into_layer);
+    // A bitmap drawn through `matrix` reaches, with its filter, less than a pixel of its
+    // own past its edges.
+    const auto reach = [](const cairo_matrix_t& matrix, cairo_surface_t* bitmap) {
+        const Box widened{-1.0, -1.0, surface_width(bitmap) + 2.0, surface_height(bitmap) + 2.0};
+        return rounded_out(transformed_box(matrix, widened), 1);
+    };
+    DeviceRect changed{};
+    cairo_save(cr);
+    std::optional<DeviceRect> window_px;
+    if (mask != nullptr) {
+        const Box window{static_cast<double>(element.position.x), static_cast<double>(element.position.y),
+                         static_cast<double>(surface_width(mask)), static_cast<double>(surface_height(mask))};
+        window_px = rounded_out(transformed_box(to_window, window), 0);
+        clip_to(cr, *window_px);
+    }
+    if (part != BitmapPart::mask_picture) {
+        cairo_matrix_t to_image = image_matrix(element, {surface_width(image), surface_height(image)});
+        cairo_matrix_multiply(&to_image, &to_image, &to_window);
+        cairo_set_matrix(cr, &to_image);
+        set_source(cr, image, filter);
+        cairo_paint(cr);
+        changed = reach(to_image, image);
+    }
+    if (mask != nullptr && part != BitmapPart::image) {
+        // The mask's own picture (a lubber line, an aircraft symbol) lies over the image.
+        cairo_matrix_t to_mask;
+        cairo_matrix_init_translate(&to_mask, element.position.x, element.position.y);
+        cairo_matrix_multiply(&to_mask, &to_mask, &to_window);
+        cairo_set_matrix(cr, &to_mask);
+        set_source(cr, mask, filter);
+        cairo_paint(cr);
+        changed = bounding_union(changed, reach(to_mask, mask));
+    }
+    cairo_restore(cr);
+    return window_px ? intersection(changed, *window_px) : changed;
+}
+
+// cairo centres its resampling of a turned or scaled image on the middle of the clip
+// and works out its sampling from where the image lies on the surface it draws on; so
+// that the pixels come out as they would on the frame, the part is drawn on the scratch
+// image of the window's size, clipped to the box as the frame is, and the pixels it drew
+// (all within the bounds the drawing returns) are cut out of it, leaving it transparent
+// again.
+void PlacedGauge::cut_out(const ElementDisplay& element, BitmapPart part, Cutout& cut) {
+    DeviceRect drawn{};
+    {
+        const Context cr = make_context(scratch_);
+        clip_to(cr.get(), box_);
+        drawn = draw_bitmaps(cr.get(), element, box_.x, box_.y, false, part);
+    }
+    cut.rect = intersection(intersection(drawn, box_), {0, 0, surface_width(scratch_), surface_height(scratch_)});
+    if (cut.rect.empty()) return;
+    if (!cut.surface || surface_width(cut.surface.get()) < cut.rect.width ||
+        surface_height(cut.surface.get()) < cut.rect.height) {
+        const int width = cut.surface ? std::max(surface_width(cut.surface.get()), cut.rect.width) : cut.rect.width;
+        const int height = cut.surface ? std::max(surface_height(cut.surface.get()), cut.rect.height) : cut.rect.height;
+        cut.surface = make_image_surface(width, height);
+    }
+    cairo_surface_flush(scratch_);
+    cairo_surface_flush(cut.surface.get());
+    unsigned char* from = cairo_image_surface_get_data(scratch_) +
+                          static_cast<std::ptrdiff_t>(cut.rect.y) * cairo_image_surface_get_stride(scratch_) +
+                          static_cast<std::ptrdiff_t>(cut.rect.x) * 4;
+    unsigned char* to = cairo_image_surface_get_data(cut.surface.get());
+    const auto bytes = static_cast<std::size_t>(cut.rect.width) * 4;
+    for (int y = 0; y < cut.rect.height; ++y) {
+        std::memcpy(to, from, bytes);
+        std::memset(from, 0, bytes);
+        from += cairo_image_surface_get_stride(scratch_);
+        to += cairo_image_surface_get_stride(cut.surface.get());
+    }
+    cairo_surface_mark_dirty(cut.surface.get());
+    cairo_surface_mark_dirty(scratch_);
+}
+
+// Kept as drawn, an element that did not change is only blended on the frame again.
+const PlacedGauge::ElementImage& PlacedGauge::element_image(std::size_t index) {
+    const ElementDisplay& element = placement_.elements()[index];
+    std::optional<ElementImage>& cached = images_[index];
+    if (cached && same_drawing(cached->drawn, element)) return *cached;
+    if (!cached) cached.emplace();
+    cached->drawn = element;
+    const bool draws = draws_bitmaps(element);
+    for (Cutout& part : cached->parts) part.rect = {};
+    if (draws) cut_out(element, BitmapPart::image, cached->parts[0]);
+    if (draws && mask_bitmap(element)) cut_out(element, BitmapPart::mask_picture, cached->parts[1]);
+    return *cached;
+}
+
 void PlacedGauge::paint_element(cairo_t* cr, std::size_t index, double origin_x, double origin_y, bool into_layer) {
     const ElementDisplay& element = placement_.elements()[index];
     if (!element.visible) return;
@@ -169,38 +280,16 @@ void PlacedGauge::paint_element(cairo_t* cr, std::size_t index, double origin_x,
         cairo_paint(cr);
         return;
     }
-    // A lamp that has failed dark is out: the unlit art beneath it shows.
-    if (element.dark && has_flag(element.image_flags, IMAGE_BRIGHT)) return;
-    const GaugeModule& module = placement_.module();
-    const auto image_id = image_bitmap(element);
-    cairo_surface_t* image = image_id ? bitmaps_.find(module, *image_id, look_of(element)) : nullptr;
-    const auto mask_id = mask_bitmap(element);
-    cairo_surface_t* mask = mask_id ? bitmaps_.find(module, *mask_id, look_of(element)) : nullptr;
-    if (image == nullptr || (mask_id && mask == nullptr)) return;
-
-    const cairo_matrix_t to_window = gauge_to_window(origin_x, origin_y);
-    const cairo_filter_t filter = filter_of(element, into_layer);
-    cairo_save(cr);
-    if (mask != nullptr) {
-        const Box window{static_cast<double>(element.position.x), static_cast<double>(element.position.y),
-                         static_cast<double>(surface_width(mask)), static_cast<double>(surface_height(mask))};
-        clip_to(cr, rounded_out(transformed_box(to_window, window), 0));
+    if (into_layer) {
+        if (draws_bitmaps(element)) draw_bitmaps(cr, element, origin_x, origin_y, true, BitmapPart::both);
+        return;
     }
-    cairo_matrix_t to_image = image_matrix(element, {surface_width(image), surface_height(image)});
-    cairo_matrix_multiply(&to_image, &to_image, &to_window);
-    cairo_set_matrix(cr, &to_image);
-    set_source(cr, image, filter);
-    cairo_paint(cr);
-    if (mask != nullptr) {
-        // The mask's own picture (a lubber line, an aircraft symbol) lies over the image.
-        cairo_matrix_t to_mask;
-        cairo_matrix_init_translate(&to_mask, element.position.x, element.position.y);
-        cairo_matrix_multiply(&to_mask, &to_mask, &to_window);
-        cairo_set_matrix(cr, &to_mask);
-        set_source(cr, mask, filter);
-        cairo_paint(cr);
+    for (const Cutout& part : element_image(index).parts) {
+        if (part.rect.empty()) continue;
+        cairo_set_source_surface(cr, part.surface.get(), part.rect.x, part.rect.y);
+        cairo_rectangle(cr, part.rect.x, part.rect.y, part.rect.width, part.rect.height);
+        cairo_fill(cr);
     }
-    cairo_restore(cr);
 }
 
 void PlacedGauge::paint(cairo_t* frame) {

@@ -3,11 +3,13 @@
 // A gauge is drawn in three parts: the run of static images its tree starts with (the
 // face) and the run it ends with (bezels, covers) are kept as two layers at the
 // placed size, built again only when one of their elements changes; the elements
-// between are drawn on every frame that touches the gauge. When no earlier gauge
+// between are drawn for the frame into images of their own, each again only when it
+// changes, and laid on every frame that touches the gauge. When no earlier gauge
 // overlaps it, the face layer is laid on the window's background colour, so that it
 // covers its box and is copied rather than blended.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,9 +27,10 @@ namespace panelhost::render {
 class PlacedGauge {
 public:
     // `flat_background`: the window colour to lay the face layer on, or none when an
-    // earlier gauge shows beneath this one.
+    // earlier gauge shows beneath this one. `scratch`: an image of the window's size,
+    // transparent, shared by the window's gauges and left transparent by each.
     PlacedGauge(const Placement& placement, BitmapSurfaces& bitmaps, FontLibrary& fonts,
-                std::optional<formats::Rgb> flat_background);
+                std::optional<formats::Rgb> flat_background, cairo_surface_t* scratch);
 
     DeviceRect box() const { return box_; }
     // Its face layer covers its whole box.
@@ -50,6 +53,21 @@ private:
         ElementDisplay drawn;
         Surface surface;
     };
+    // Pixels an element drew for the frame, at window pixels over `rect` (none when
+    // empty), held at the top left of `surface`, which grows as needed and is kept from
+    // drawing to drawing.
+    struct Cutout {
+        DeviceRect rect;
+        Surface surface;
+    };
+    // A moving element as last drawn for the frame: its image and, for a moving image
+    // or sprite, its mask's picture, each blended on its own so that laying them on the
+    // frame one after the other gives the pixels of drawing them there.
+    struct ElementImage {
+        ElementDisplay drawn;
+        std::array<Cutout, 2> parts;
+    };
+    enum class BitmapPart { image, mask_picture, both };
 
     cairo_matrix_t gauge_to_window(double origin_x, double origin_y) const;
     Size bitmap_size(std::optional<UINT32> id);
@@ -57,7 +75,13 @@ private:
     void build_layers();
     Surface build_layer(std::size_t first, std::size_t end, bool on_background);
     void paint_element(cairo_t* cr, std::size_t index, double origin_x, double origin_y, bool into_layer);
+    bool draws_bitmaps(const ElementDisplay& element);
+    // Returns the pixels it may have changed, in those of `cr`'s surface.
+    DeviceRect draw_bitmaps(cairo_t* cr, const ElementDisplay& element, double origin_x, double origin_y,
+                            bool into_layer, BitmapPart part);
     cairo_surface_t* string_surface(std::size_t index);
+    void cut_out(const ElementDisplay& element, BitmapPart part, Cutout& cut);
+    const ElementImage& element_image(std::size_t index);
 
     const Placement& placement_;
     BitmapSurfaces& bitmaps_;
@@ -74,6 +98,8 @@ private:
     std::vector<ElementDisplay> drawn_;  // empty until the first drawing
     std::vector<bool> changed_;
     std::vector<std::optional<StringImage>> strings_;
+    std::vector<std::optional<ElementImage>> images_;
+    cairo_surface_t* scratch_;
 };
 
 }  // namespace panelhost::render
