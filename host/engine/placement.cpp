@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -57,6 +59,8 @@ struct PlacedElement {
     GuardedBuffer text{};                       // strings: chars + 1 bytes
     Dial dial{};                                // needles: the calibration taken at install
     FLOAT64 needle_deg = 0.0;                   // needles: shown, unwrapped
+    std::optional<FLOAT64> goal_value{};        // needles: the value whose goal_deg the table gave
+    FLOAT64 goal_deg = 0.0;                     // needles: where the table points for it, unwrapped
     PIXPOINT travel_px{};                       // moving images: image size less mask size
     bool visible = true;                        // as its last update left it, failures aside
 
@@ -166,7 +170,13 @@ void show_text(std::string& shown, const char* text, std::size_t room) {
 void show_kind(ELEMENT_STATIC_IMAGE&, PlacedElement&, ElementDisplay&, const AxisValues&) {}
 
 void show_kind(ELEMENT_NEEDLE& needle, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
-    const FLOAT64 goal_deg = state.dial.angle_deg(values[0]);
+    // The table is walked again only for a value that changed, to the bit (-0 and 0 may
+    // show differently without a table).
+    if (!state.goal_value || std::bit_cast<std::uint64_t>(*state.goal_value) != std::bit_cast<std::uint64_t>(values[0])) {
+        state.goal_value = values[0];
+        state.goal_deg = state.dial.angle_deg(values[0]);
+    }
+    const FLOAT64 goal_deg = state.goal_deg;
     needle.host_previous_degrees = needle.host_degrees;
     state.needle_deg = swept_angle_deg(state.needle_deg, goal_deg, needle.max_degrees_per_tick);
     needle.host_goal_degrees = normalized_angle_deg(goal_deg);
@@ -232,7 +242,7 @@ void show_element(Element& element, PlacedElement& state, ElementDisplay& displa
 // One update of an element whose failures leave it free to move: its sources filled and
 // its callbacks called, or at rest without either.
 template <typename Element>
-void update_element(Element& element, PlacedElement& state, ElementDisplay& display, TokenStore& tokens,
+void update_as(Element& element, PlacedElement& state, ElementDisplay& display, TokenStore& tokens,
                     bool version_610, bool at_rest) {
     if (at_rest) {
         show_element(element, state, display, rest_values(state.dial));
@@ -408,25 +418,28 @@ void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_
     Call call(*this);
     call_gauge_callback(SERVICE_PRE_UPDATE);
     const bool version_610 = gauge_.header->version == GAUGE_HEADER_VERSION_610;
+    const bool failing = !failure_keys_on.empty();
     for (std::size_t i = 0; i < states_.size(); ++i) {
         PlacedElement& state = states_[i];
         ElementDisplay& display = displays_[i];
-        const FailureEffect failure =
-            failure_keys_on.empty() ? FailureEffect{} : failure_effect(failure_rows(*state.record), failure_keys_on);
+        FailureEffect failure{};
+        if (failing) failure = failure_effect(failure_rows(*state.record), failure_keys_on);
         if (!failure.frozen) {
             with_kind(state.kind, *state.record, [&](auto& element) {
-                update_element(element, state, display, tokens, version_610, failure.at_rest);
+                update_as(element, state, display, tokens, version_610, failure.at_rest);
             });
-            if (state.kind == ELEMENT_KIND_STRING && !state.text.guard_holds()) {
-                throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) +
-                                                      " after an element callback: " + text_overrun(state));
-            }
+            if (state.kind == ELEMENT_KIND_STRING && !state.text.guard_holds()) fail_text_overrun(state);
             state.visible = display.visible;
         }
         display.visible = state.visible && !failure.hidden;
         display.dark = failure.dark;
     }
     updated_ = true;
+}
+
+void Placement::fail_text_overrun(const PlacedElement& state) const {
+    throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) +
+                                          " after an element callback: " + text_overrun(state));
 }
 
 void Placement::call_mouse_handler(std::size_t record, PIXPOINT area_point, FLAGS32 flags) {

@@ -82,6 +82,7 @@ private:
     void check_records_after(SINT32 service_id) const;
     std::string text_overrun(const PlacedElement& state) const;
     void bind_element(PlacedElement& state, TokenStore& tokens);
+    [[noreturn]] void fail_text_overrun(const PlacedElement& state) const;
 
     std::string id_;
     GaugeModule& module_;
