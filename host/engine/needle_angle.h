@@ -39,7 +39,7 @@ private:
         FLOAT64 value;
         FLOAT64 unwrapped_deg;
         FLOAT64 step_deg;     // clockwise to the next row, [0, 360); 0 on the last
-        FLOAT64 low, high;    // the values of this row and the next, in order
+        FLOAT64 low, high;    // the values of this row and the next, in order; +inf, -inf for an empty span
     };
 
     FLOAT64 unbounded_angle_deg(FLOAT64 value) const;
