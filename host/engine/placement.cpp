@@ -417,24 +417,34 @@ void Placement::bind_element(PlacedElement& state, TokenStore& tokens) {
 void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_on) {
     Call call(*this);
     call_gauge_callback(SERVICE_PRE_UPDATE);
+    if (failure_keys_on.empty()) {
+        update_elements<false>(tokens, failure_keys_on);
+    } else {
+        update_elements<true>(tokens, failure_keys_on);
+    }
+    updated_ = true;
+}
+
+// Apart for a panel without failures, as one mostly flies: nothing then hides, darkens,
+// holds or rests an element, and none of it is worked out.
+template <bool Failing>
+void Placement::update_elements(TokenStore& tokens, const std::set<SINT32>& failure_keys_on) {
     const bool version_610 = gauge_.header->version == GAUGE_HEADER_VERSION_610;
-    const bool failing = !failure_keys_on.empty();
     for (std::size_t i = 0; i < states_.size(); ++i) {
         PlacedElement& state = states_[i];
         ElementDisplay& display = displays_[i];
         FailureEffect failure{};
-        if (failing) failure = failure_effect(failure_rows(*state.record), failure_keys_on);
+        if constexpr (Failing) failure = failure_effect(failure_rows(*state.record), failure_keys_on);
         if (!failure.frozen) {
             with_kind(state.kind, *state.record, [&](auto& element) {
-                update_as(element, state, display, tokens, version_610, failure.at_rest);
+                update_as(element, state, display, tokens, version_610, Failing && failure.at_rest);
             });
             if (state.kind == ELEMENT_KIND_STRING && !state.text.guard_holds()) fail_text_overrun(state);
             state.visible = display.visible;
         }
-        display.visible = state.visible && !failure.hidden;
+        if constexpr (Failing) display.visible = state.visible && !failure.hidden;
         display.dark = failure.dark;
     }
-    updated_ = true;
 }
 
 void Placement::fail_text_overrun(const PlacedElement& state) const {

@@ -82,6 +82,8 @@ private:
     void check_records_after(SINT32 service_id) const;
     std::string text_overrun(const PlacedElement& state) const;
     void bind_element(PlacedElement& state, TokenStore& tokens);
+    template <bool Failing>
+    void update_elements(TokenStore& tokens, const std::set<SINT32>& failure_keys_on);
     [[noreturn]] void fail_text_overrun(const PlacedElement& state) const;
 
     std::string id_;
