@@ -104,21 +104,8 @@ FLOAT64 Dial::angle_deg(FLOAT64 value) const {
 
 FLOAT64 dial_angle_deg(std::span<const CalibrationRow> rows, FLOAT64 value) { return Dial(rows).angle_deg(value); }
 
-NeedleBitmap needle_bitmap(std::size_t table_rows) {
-    return table_rows == 0 ? NeedleBitmap::upright : NeedleBitmap::pointing_right;
-}
-
 FLOAT64 needle_bitmap_turn_deg(NeedleBitmap bitmap, FLOAT64 angle_deg) {
     return bitmap == NeedleBitmap::pointing_right ? angle_deg - 90.0 : angle_deg;
-}
-
-FLOAT64 swept_angle_deg(FLOAT64 shown_deg, FLOAT64 goal_deg, SINT32 max_degrees_per_tick) {
-    if (std::isnan(goal_deg)) return shown_deg;
-    if (max_degrees_per_tick <= 0) return goal_deg;
-    const FLOAT64 limit = max_degrees_per_tick;
-    if (goal_deg > shown_deg + limit) return shown_deg + limit;
-    if (goal_deg < shown_deg - limit) return shown_deg - limit;
-    return goal_deg;
 }
 
 }  // namespace panelhost
