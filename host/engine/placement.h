@@ -2,7 +2,6 @@
 // buffers and parameter text, and what its elements show.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <set>
