@@ -2,6 +2,8 @@
 // reports, computed by the pure functions below from the element's values.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -103,31 +105,46 @@ struct ElementDisplay {
     bool operator==(const ElementDisplay&) const = default;
 };
 
-// Pure mappings from values to what an element shows.
+// Pure mappings from values to what an element shows, here in full since every update
+// asks them for each element.
 
 // Frame = value x scale cut toward zero, plus offset. Below 0 (-1 above all) hides the
 // icon; a frame past the last one is held at the last, so a value beyond the artwork
 // still draws something the author can see.
-std::optional<SINT32> icon_frame(FLOAT64 value, FLOAT64 scale, SINT32 offset, SINT32 frames);
+inline std::optional<SINT32> icon_frame(FLOAT64 value, FLOAT64 scale, SINT32 offset, SINT32 frames) {
+    const FLOAT64 index = std::trunc(value * scale) + offset;
+    if (std::isnan(index) || index < 0.0 || frames <= 0) return std::nullopt;
+    return static_cast<SINT32>(std::min(index, static_cast<FLOAT64>(frames - 1)));
+}
 
 // How far the image has moved behind its window: 0 at `min`, `travel_px` at `max`,
 // in proportion between, held at both ends; 0 where the proportion is NaN. A minimum
 // above the maximum runs the other way, since the proportion is taken from min toward max.
-FLOAT64 moving_image_offset_px(FLOAT64 value, FLOAT64 min, FLOAT64 max, FLOAT64 travel_px);
+inline FLOAT64 moving_image_offset_px(FLOAT64 value, FLOAT64 min, FLOAT64 max, FLOAT64 travel_px) {
+    const FLOAT64 proportion = (value - min) / (max - min);
+    if (min == max || std::isnan(proportion)) return 0.0;
+    return std::clamp(proportion, 0.0, 1.0) * travel_px;
+}
 
 // Pixel offsets are held within this, far outside any window, so that an offset and
 // its sum with a position stay finite for the renderer.
 inline constexpr FLOAT64 MAX_OFFSET_PX = 1e6;
 
 // Value x scale, held within MAX_OFFSET_PX each way; 0 when it is NaN.
-FLOAT64 scaled_offset_px(FLOAT64 value, FLOAT64 scale);
+inline FLOAT64 scaled_offset_px(FLOAT64 value, FLOAT64 scale) {
+    const FLOAT64 offset = value * scale;
+    return std::isnan(offset) ? 0.0 : std::clamp(offset, -MAX_OFFSET_PX, MAX_OFFSET_PX);
+}
 
 // A sprite's rotation (value x scale) is in degrees and turns the texture anticlockwise
 // as seen: a gyro's disc or a bar under a scale of -1.0 then turns clockwise with a
 // needle given the same degrees. 0 when it is not finite: a turn of infinite size has
 // no direction.
-FLOAT64 sprite_rotation_deg(FLOAT64 value, FLOAT64 scale);
+inline FLOAT64 sprite_rotation_deg(FLOAT64 value, FLOAT64 scale) {
+    const FLOAT64 rotation = value * scale;
+    return std::isfinite(rotation) ? rotation : 0.0;
+}
 // The clockwise angle a sprite of that rotation is drawn at, [0, 360).
-FLOAT64 sprite_angle_deg(FLOAT64 rotation_deg);
+inline FLOAT64 sprite_angle_deg(FLOAT64 rotation_deg) { return normalized_angle_deg(-rotation_deg); }
 
 }  // namespace panelhost

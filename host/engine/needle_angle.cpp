@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace panelhost {
@@ -50,8 +51,12 @@ Dial::Dial(std::span<const CalibrationRow> rows) {
         const bool last = i + 1 == rows.size();
         const FLOAT64 next_value = last ? rows[i].value : rows[i + 1].value;
         const FLOAT64 step_deg = last ? 0.0 : normalized_angle_deg(rows[i + 1].angle_deg - rows[i].angle_deg);
-        rows_.push_back({rows[i].value, unwrapped_deg, step_deg, std::fmin(rows[i].value, next_value),
-                         std::fmax(rows[i].value, next_value)});
+        const FLOAT64 low = std::fmin(rows[i].value, next_value);
+        const FLOAT64 high = std::fmax(rows[i].value, next_value);
+        // A span that holds no value (its ends equal, or not numbers) gets ends no value
+        // lies between, so that the search needs no test of its own for it.
+        constexpr FLOAT64 INF = std::numeric_limits<FLOAT64>::infinity();
+        rows_.push_back({rows[i].value, unwrapped_deg, step_deg, low < high ? low : INF, low < high ? high : -INF});
         unwrapped_deg += step_deg;
     }
     if (rows.empty()) return;
@@ -83,7 +88,7 @@ FLOAT64 Dial::unbounded_angle_deg(FLOAT64 value) const {
     if ((value - rows_[0].value) * (rows_[last].value - rows_[0].value) < 0.0) return along(0, value);
     for (std::size_t i = 0; i < last; ++i) {
         const Row& row = rows_[i];
-        if (row.low < row.high && value >= row.low && value <= row.high) return along(i, value);
+        if (value >= row.low && value <= row.high) return along(i, value);
     }
     // Past the last row.
     if (rows_[last].value == rows_[last - 1].value) return rows_[last].unwrapped_deg;
@@ -99,21 +104,8 @@ FLOAT64 Dial::angle_deg(FLOAT64 value) const {
 
 FLOAT64 dial_angle_deg(std::span<const CalibrationRow> rows, FLOAT64 value) { return Dial(rows).angle_deg(value); }
 
-NeedleBitmap needle_bitmap(std::size_t table_rows) {
-    return table_rows == 0 ? NeedleBitmap::upright : NeedleBitmap::pointing_right;
-}
-
 FLOAT64 needle_bitmap_turn_deg(NeedleBitmap bitmap, FLOAT64 angle_deg) {
     return bitmap == NeedleBitmap::pointing_right ? angle_deg - 90.0 : angle_deg;
-}
-
-FLOAT64 swept_angle_deg(FLOAT64 shown_deg, FLOAT64 goal_deg, SINT32 max_degrees_per_tick) {
-    if (std::isnan(goal_deg)) return shown_deg;
-    if (max_degrees_per_tick <= 0) return goal_deg;
-    const FLOAT64 limit = max_degrees_per_tick;
-    if (goal_deg > shown_deg + limit) return shown_deg + limit;
-    if (goal_deg < shown_deg - limit) return shown_deg - limit;
-    return goal_deg;
 }
 
 }  // namespace panelhost

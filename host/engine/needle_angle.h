@@ -1,6 +1,7 @@
 // Needle angles from calibration tables. Angles are degrees clockwise from straight up.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -39,7 +40,7 @@ private:
         FLOAT64 value;
         FLOAT64 unwrapped_deg;
         FLOAT64 step_deg;     // clockwise to the next row, [0, 360); 0 on the last
-        FLOAT64 low, high;    // the values of this row and the next, in order
+        FLOAT64 low, high;    // the values of this row and the next, in order; +inf, -inf for an empty span
     };
 
     FLOAT64 unbounded_angle_deg(FLOAT64 value) const;
@@ -59,7 +60,14 @@ FLOAT64 dial_angle_deg(std::span<const CalibrationRow> rows, FLOAT64 value);
 
 // One update's turn from `shown_deg` toward `goal_deg` (both unwrapped): at most
 // `max_degrees_per_tick`, or all the way when that is 0 or less.
-FLOAT64 swept_angle_deg(FLOAT64 shown_deg, FLOAT64 goal_deg, SINT32 max_degrees_per_tick);
+inline FLOAT64 swept_angle_deg(FLOAT64 shown_deg, FLOAT64 goal_deg, SINT32 max_degrees_per_tick) {
+    if (std::isnan(goal_deg)) return shown_deg;
+    if (max_degrees_per_tick <= 0) return goal_deg;
+    const FLOAT64 limit = max_degrees_per_tick;
+    if (goal_deg > shown_deg + limit) return shown_deg + limit;
+    if (goal_deg < shown_deg - limit) return shown_deg - limit;
+    return goal_deg;
+}
 
 // Into [0, 360), for any angle; normalized_angle_deg's way past its quick cases.
 FLOAT64 wrapped_angle_deg(FLOAT64 angle_deg);
@@ -78,7 +86,9 @@ inline FLOAT64 normalized_angle_deg(FLOAT64 angle_deg) {
 // it by degrees.
 enum class NeedleBitmap { pointing_right, upright };
 
-NeedleBitmap needle_bitmap(std::size_t table_rows);
+inline NeedleBitmap needle_bitmap(std::size_t table_rows) {
+    return table_rows == 0 ? NeedleBitmap::upright : NeedleBitmap::pointing_right;
+}
 
 // The clockwise turn about its pivot that shows the bitmap at `angle_deg`: the angle less
 // 90 degrees for a bitmap pointing right, the angle itself for an upright one.

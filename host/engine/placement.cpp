@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <stdexcept>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "host/engine/element_tree.h"
 #include "host/engine/failures.h"
@@ -26,29 +30,9 @@ using AxisValues = std::array<FLOAT64, MAX_ELEMENT_AXES>;
 // An axis's token record and the token it is bound to. The records stay where they are
 // while placements' images are written into them, so `var` points into every image alike.
 struct AxisSource {
-    MODULE_VAR* var;
+    MODULE_VAR* var = nullptr;
     SINT32 token_id = 0;
     const Token* token = nullptr;  // null until bound
-};
-
-// The token of every axis, in axis order.
-class AxisSources {
-public:
-    AxisSources() = default;
-    AxisSources(std::initializer_list<MODULE_VAR*> sources) : count_(sources.size()) {
-        assert(count_ <= MAX_ELEMENT_AXES);
-        std::ranges::transform(sources, sources_.begin(), [](MODULE_VAR* var) { return AxisSource{var}; });
-    }
-    AxisSource* begin() { return sources_.data(); }
-    AxisSource* end() { return sources_.data() + count_; }
-    const AxisSource* begin() const { return sources_.data(); }
-    const AxisSource* end() const { return sources_.data() + count_; }
-    std::size_t size() const { return count_; }
-    const AxisSource& operator[](std::size_t axis) const { return sources_[axis]; }
-
-private:
-    std::array<AxisSource, MAX_ELEMENT_AXES> sources_{};
-    std::size_t count_ = 0;
 };
 
 // The token the source names now: the one it is bound to, unless code has since moved
@@ -66,22 +50,21 @@ FLOAT64 read(const AxisSource& source) { return source.token->read(*source.var);
 
 }  // namespace
 
-struct Placement::ElementState {
+struct PlacedElement {
     const TreeElement* tree;
-    AxisSources sources;
+    ELEMENT_HEADER* record;  // the tree's, at hand
+    ELEMENT_KIND kind;       // as loaded
+    std::array<AxisSource, MAX_ELEMENT_AXES> sources{};
+    std::size_t axes = 0;
     GuardedBuffer text{};                       // strings: chars + 1 bytes
     Dial dial{};                                // needles: the calibration taken at install
     FLOAT64 needle_deg = 0.0;                   // needles: shown, unwrapped
+    std::optional<FLOAT64> goal_value{};        // needles: the value whose goal_deg the table gave
+    FLOAT64 goal_deg = 0.0;                     // needles: where the table points for it, unwrapped
     PIXPOINT travel_px{};                       // moving images: image size less mask size
     bool visible = true;                        // as its last update left it, failures aside
 
-    ELEMENT_HEADER& record() const { return *tree->record; }
-    // Only a string's buffer is handed to the module, so only it can be overrun.
-    bool text_intact() const { return tree->kind != ELEMENT_KIND_STRING || text.guard_holds(); }
-    template <typename Element>
-    Element& as() const {
-        return reinterpret_cast<Element&>(*tree->record);
-    }
+    std::span<AxisSource> axis_sources() { return {sources.data(), axes}; }
 };
 
 namespace {
@@ -91,30 +74,38 @@ PIXPOINT bitmap_size(const GaugeModule& module, UINT32 id) {
     return bitmap == nullptr ? PIXPOINT{0, 0} : PIXPOINT{bitmap->info.width, bitmap->info.height};
 }
 
-AxisSources sources_of(ELEMENT_HEADER& element) {
-    switch (element.kind) {
-        case ELEMENT_KIND_STATIC_IMAGE: return {};
-        case ELEMENT_KIND_NEEDLE: return {&reinterpret_cast<ELEMENT_NEEDLE&>(element).source};
-        case ELEMENT_KIND_STRING: {
-            auto& s = reinterpret_cast<ELEMENT_STRING&>(element);
-            return {&s.sources[0], &s.sources[1], &s.sources[2]};
-        }
-        case ELEMENT_KIND_SLIDER: {
-            auto& s = reinterpret_cast<ELEMENT_SLIDER&>(element);
-            return {&s.source_x, &s.source_y};
-        }
-        case ELEMENT_KIND_ICON: return {&reinterpret_cast<ELEMENT_ICON&>(element).source};
-        case ELEMENT_KIND_MOVING_IMAGE: {
-            auto& m = reinterpret_cast<ELEMENT_MOVING_IMAGE&>(element);
-            return {&m.source_x, &m.source_y};
-        }
-        case ELEMENT_KIND_SPRITE: {
-            auto& s = reinterpret_cast<ELEMENT_SPRITE&>(element);
-            return {&s.source_x, &s.source_y, &s.source_rotation};
-        }
+// Calls `act` with the record read as the kind it was loaded as. Everything below that
+// depends on the kind is chosen here once an element, so that each kind's work is
+// straight code with its number of axes known.
+template <typename Act>
+void with_kind(ELEMENT_KIND kind, ELEMENT_HEADER& record, Act&& act) {
+    switch (kind) {
+        case ELEMENT_KIND_STATIC_IMAGE: act(reinterpret_cast<ELEMENT_STATIC_IMAGE&>(record)); return;
+        case ELEMENT_KIND_NEEDLE: act(reinterpret_cast<ELEMENT_NEEDLE&>(record)); return;
+        case ELEMENT_KIND_STRING: act(reinterpret_cast<ELEMENT_STRING&>(record)); return;
+        case ELEMENT_KIND_SLIDER: act(reinterpret_cast<ELEMENT_SLIDER&>(record)); return;
+        case ELEMENT_KIND_ICON: act(reinterpret_cast<ELEMENT_ICON&>(record)); return;
+        case ELEMENT_KIND_MOVING_IMAGE: act(reinterpret_cast<ELEMENT_MOVING_IMAGE&>(record)); return;
+        case ELEMENT_KIND_SPRITE: act(reinterpret_cast<ELEMENT_SPRITE&>(record)); return;
     }
-    return {};
 }
+
+// Each kind's token records, in axis order.
+std::array<MODULE_VAR*, 0> source_vars(ELEMENT_STATIC_IMAGE&) { return {}; }
+std::array<MODULE_VAR*, 1> source_vars(ELEMENT_NEEDLE& n) { return {&n.source}; }
+std::array<MODULE_VAR*, 3> source_vars(ELEMENT_STRING& s) { return {&s.sources[0], &s.sources[1], &s.sources[2]}; }
+std::array<MODULE_VAR*, 2> source_vars(ELEMENT_SLIDER& s) { return {&s.source_x, &s.source_y}; }
+std::array<MODULE_VAR*, 1> source_vars(ELEMENT_ICON& i) { return {&i.source}; }
+std::array<MODULE_VAR*, 2> source_vars(ELEMENT_MOVING_IMAGE& m) { return {&m.source_x, &m.source_y}; }
+std::array<MODULE_VAR*, 3> source_vars(ELEMENT_SPRITE& s) {
+    return {&s.source_x, &s.source_y, &s.source_rotation};
+}
+
+template <typename Element>
+constexpr std::size_t AXES = std::tuple_size_v<decltype(source_vars(std::declval<Element&>()))>;
+// How many values an element uses: one per axis, one for a string whatever its tokens.
+template <typename Element>
+constexpr std::size_t VALUES = std::is_same_v<Element, ELEMENT_STRING> ? 1 : AXES<Element>;
 
 // An axis's value: its callback's result where one is named, else its token's.
 template <typename Element, typename Callback>
@@ -122,50 +113,34 @@ FLOAT64 axis_value(Element& element, Callback callback, const AxisSource& source
     return callback != nullptr ? callback(&element) : read(source);
 }
 
+// What the element uses on each axis this update, its sources filled.
+AxisValues element_values(ELEMENT_STATIC_IMAGE&, const AxisSource*, bool) { return {}; }
+AxisValues element_values(ELEMENT_NEEDLE& n, const AxisSource* sources, bool version_610) {
+    if (version_610) return {n.callback.source != nullptr ? n.callback.source(&n.source) : read(sources[0])};
+    return {axis_value(n, n.callback.element, sources[0])};
+}
+AxisValues element_values(ELEMENT_STRING& s, const AxisSource* sources, bool version_610) {
+    const FLOAT64 first = read(sources[0]);
+    if (version_610) return {s.callback.value != nullptr ? s.callback.value(first) : first};
+    return {s.callback.element != nullptr ? s.callback.element(&s) : first};
+}
+AxisValues element_values(ELEMENT_SLIDER& s, const AxisSource* sources, bool) {
+    return {axis_value(s, s.callback_x, sources[0]), axis_value(s, s.callback_y, sources[1])};
+}
+AxisValues element_values(ELEMENT_ICON& i, const AxisSource* sources, bool) {
+    return {axis_value(i, i.callback, sources[0])};
+}
+AxisValues element_values(ELEMENT_MOVING_IMAGE& m, const AxisSource* sources, bool) {
+    return {axis_value(m, m.callback_x, sources[0]), axis_value(m, m.callback_y, sources[1])};
+}
+AxisValues element_values(ELEMENT_SPRITE& s, const AxisSource* sources, bool) {
+    return {axis_value(s, s.callback_x, sources[0]), axis_value(s, s.callback_y, sources[1]),
+            axis_value(s, s.callback_rotation, sources[2])};
+}
+
 // What a resting element uses: a needle drops to the stop at the low end of its scale
 // (its table's lowest value), everything else to 0.
 AxisValues rest_values(const Dial& dial) { return {dial.lowest_value()}; }
-
-// How many values an element uses: one per axis, one for a string whatever its tokens.
-std::size_t value_count(ELEMENT_KIND kind, const AxisSources& sources) {
-    return kind == ELEMENT_KIND_STRING ? 1 : sources.size();
-}
-
-// What the element uses on each axis this update, its sources filled.
-AxisValues element_values(ELEMENT_HEADER& element, ELEMENT_KIND kind, bool version_610, const AxisSources& sources) {
-    switch (kind) {
-        case ELEMENT_KIND_STATIC_IMAGE: return {};
-        case ELEMENT_KIND_NEEDLE: {
-            auto& n = reinterpret_cast<ELEMENT_NEEDLE&>(element);
-            if (version_610) return {n.callback.source != nullptr ? n.callback.source(&n.source) : read(sources[0])};
-            return {axis_value(n, n.callback.element, sources[0])};
-        }
-        case ELEMENT_KIND_STRING: {
-            auto& s = reinterpret_cast<ELEMENT_STRING&>(element);
-            const FLOAT64 first = read(sources[0]);
-            if (version_610) return {s.callback.value != nullptr ? s.callback.value(first) : first};
-            return {s.callback.element != nullptr ? s.callback.element(&s) : first};
-        }
-        case ELEMENT_KIND_SLIDER: {
-            auto& s = reinterpret_cast<ELEMENT_SLIDER&>(element);
-            return {axis_value(s, s.callback_x, sources[0]), axis_value(s, s.callback_y, sources[1])};
-        }
-        case ELEMENT_KIND_ICON: {
-            auto& i = reinterpret_cast<ELEMENT_ICON&>(element);
-            return {axis_value(i, i.callback, sources[0])};
-        }
-        case ELEMENT_KIND_MOVING_IMAGE: {
-            auto& m = reinterpret_cast<ELEMENT_MOVING_IMAGE&>(element);
-            return {axis_value(m, m.callback_x, sources[0]), axis_value(m, m.callback_y, sources[1])};
-        }
-        case ELEMENT_KIND_SPRITE: {
-            auto& s = reinterpret_cast<ELEMENT_SPRITE&>(element);
-            return {axis_value(s, s.callback_x, sources[0]), axis_value(s, s.callback_y, sources[1]),
-                    axis_value(s, s.callback_rotation, sources[2])};
-        }
-    }
-    return {};
-}
 
 // What every element shows straight from its record; returns whether it is visible.
 bool show_record_fields(const ELEMENT_HEADER& element, ElementDisplay& display) {
@@ -182,6 +157,102 @@ template <typename Shows>
 Shows& shows_as(ElementShows& shows) {
     if (Shows* held = std::get_if<Shows>(&shows)) return *held;
     return shows.emplace<Shows>();
+}
+
+// A text of the records, up to its terminator or `room` bytes, into a shown string,
+// which is left alone when it already holds it.
+void show_text(std::string& shown, const char* text, std::size_t room) {
+    const std::string_view now(text, strnlen(text, room));
+    if (shown != now) shown.assign(now);
+}
+
+// What each kind shows beyond its record's fields, from its axis values.
+void show_kind(ELEMENT_STATIC_IMAGE&, PlacedElement&, ElementDisplay&, const AxisValues&) {}
+
+void show_kind(ELEMENT_NEEDLE& needle, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
+    // The table is walked again only for a value that changed, to the bit (-0 and 0 may
+    // show differently without a table).
+    if (!state.goal_value || std::bit_cast<std::uint64_t>(*state.goal_value) != std::bit_cast<std::uint64_t>(values[0])) {
+        state.goal_value = values[0];
+        state.goal_deg = state.dial.angle_deg(values[0]);
+    }
+    const FLOAT64 goal_deg = state.goal_deg;
+    needle.host_previous_degrees = needle.host_degrees;
+    state.needle_deg = swept_angle_deg(state.needle_deg, goal_deg, needle.max_degrees_per_tick);
+    needle.host_goal_degrees = normalized_angle_deg(goal_deg);
+    needle.host_degrees = normalized_angle_deg(state.needle_deg);
+    shows_as<NeedleShows>(display.shows) = {needle.host_degrees, needle_bitmap(state.dial.rows())};
+}
+
+void show_kind(ELEMENT_STRING& string, PlacedElement& state, ElementDisplay& display, const AxisValues&) {
+    auto& shows = shows_as<StringShows>(display.shows);
+    show_text(shows.text, state.text.data(), state.text.size());
+    shows.size = string.size;
+    shows.text_color = string.text_color;
+    shows.background_color = string.background_color;
+    shows.highlight_color = string.highlight_color;
+    show_text(shows.font, string.font_name, sizeof string.font_name);
+    shows.font_weight = string.font_weight;
+    shows.charset = string.charset;
+    shows.format_flags = string.format_flags;
+    shows.chars = string.chars;
+}
+
+void show_kind(ELEMENT_SLIDER& slider, PlacedElement&, ElementDisplay& display, const AxisValues& values) {
+    shows_as<SliderShows>(display.shows) = {scaled_offset_px(values[0], slider.scale_x),
+                                            scaled_offset_px(values[1], slider.scale_y)};
+}
+
+void show_kind(ELEMENT_ICON& icon, PlacedElement&, ElementDisplay& display, const AxisValues& values) {
+    const auto frame = icon_frame(values[0], icon.scale, icon.offset, icon.frames);
+    icon.host_previous_frame = icon.host_frame;
+    icon.host_frame = frame.value_or(-1);
+    shows_as<IconShows>(display.shows) = {frame};
+    display.visible = display.visible && frame.has_value();
+}
+
+void show_kind(ELEMENT_MOVING_IMAGE& moving, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
+    shows_as<MovingImageShows>(display.shows) = {
+        moving_image_offset_px(values[0], moving.min_x, moving.max_x, state.travel_px.x),
+        moving_image_offset_px(values[1], moving.min_y, moving.max_y, state.travel_px.y)};
+}
+
+void show_kind(ELEMENT_SPRITE& sprite, PlacedElement&, ElementDisplay& display, const AxisValues& values) {
+    const FLOAT64 rotation_deg = sprite_rotation_deg(values[2], sprite.scale_rotation);
+    shows_as<SpriteShows>(display.shows) = {
+        .offset_x_px = scaled_offset_px(values[0], sprite.scale_x),
+        .offset_y_px = scaled_offset_px(values[1], sprite.scale_y),
+        .rotation_deg = rotation_deg,
+        .angle_deg = sprite_angle_deg(rotation_deg),
+        .texture_scale_x = sprite.texture_scale_x,
+        .texture_scale_y = sprite.texture_scale_y,
+    };
+}
+
+// Works out what the element shows from its axis values.
+template <typename Element>
+void show_element(Element& element, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
+    show_record_fields(*state.record, display);
+    // A callback may have moved a source to another token.
+    for (std::size_t axis = 0; axis < AXES<Element>; ++axis) display.tokens[axis] = state.sources[axis].var->id;
+    for (std::size_t axis = 0; axis < VALUES<Element>; ++axis) display.values[axis] = values[axis];
+    show_kind(element, state, display, values);
+}
+
+// One update of an element whose failures leave it free to move: its sources filled and
+// its callbacks called, or at rest without either.
+template <typename Element>
+void update_as(Element& element, PlacedElement& state, ElementDisplay& display, TokenStore& tokens,
+                    bool version_610, bool at_rest) {
+    if (at_rest) {
+        show_element(element, state, display, rest_values(state.dial));
+        return;
+    }
+    for (std::size_t axis = 0; axis < AXES<Element>; ++axis) {
+        AxisSource& source = state.sources[axis];
+        current_token(source, tokens).fill(*source.var);
+    }
+    show_element(element, state, display, element_values(element, state.sources.data(), version_610));
 }
 
 }  // namespace
@@ -217,7 +288,12 @@ Placement::Placement(const PlacementRequest& request, GaugeModule& module, Modul
     }
     states_.reserve(gauge_.elements.size());
     for (const TreeElement& element : gauge_.elements) {
-        states_.push_back(ElementState{.tree = &element, .sources = sources_of(*element.record)});
+        PlacedElement& state = states_.emplace_back(PlacedElement{.tree = &element, .record = element.record, .kind = element.kind});
+        with_kind(state.kind, *state.record, [&](auto& record) {
+            const auto vars = source_vars(record);
+            std::ranges::transform(vars, state.sources.begin(), [](MODULE_VAR* var) { return AxisSource{var}; });
+            state.axes = vars.size();
+        });
     }
 }
 
@@ -252,12 +328,13 @@ void Placement::check_records_after(SINT32 service_id) const {
     if (parameters_ && !parameters_->guard_holds()) {
         fail("wrote past the end of its " + std::to_string(parameters_->size()) + "-byte parameter text");
     }
-    for (const ElementState& state : states_) {
-        if (!state.text_intact()) fail(text_overrun(state));
+    for (const PlacedElement& state : states_) {
+        // Only a string's buffer is handed to the module, so only it can be overrun.
+        if (state.kind == ELEMENT_KIND_STRING && !state.text.guard_holds()) fail(text_overrun(state));
     }
 }
 
-std::string Placement::text_overrun(const ElementState& state) const {
+std::string Placement::text_overrun(const PlacedElement& state) const {
     return "element " + state.tree->row + ": wrote past the end of its " + std::to_string(state.text.size()) +
            "-byte text buffer";
 }
@@ -275,7 +352,7 @@ void Placement::install(TokenStore& tokens) {
 
     call_gauge_callback(SERVICE_PRE_INSTALL);
 
-    for (ElementState& state : states_) bind_element(state, tokens);
+    for (PlacedElement& state : states_) bind_element(state, tokens);
     try {
         const auto records = panelhost::mouse_records(header);
         mouse_records_.assign(records.begin(), records.end());
@@ -286,35 +363,38 @@ void Placement::install(TokenStore& tokens) {
     }
     displays_.resize(states_.size());
     for (std::size_t i = 0; i < states_.size(); ++i) {
-        const ElementState& state = states_[i];
+        PlacedElement& state = states_[i];
         ElementDisplay& display = displays_[i];
         display.row = state.tree->row;
-        display.kind = state.tree->kind;
-        display.tokens.resize(state.sources.size());
-        display.values.resize(value_count(state.tree->kind, state.sources));
-        show_element(states_[i], display, {});
-        states_[i].visible = display.visible;
+        display.kind = state.kind;
+        with_kind(state.kind, *state.record, [&](auto& element) {
+            using Element = std::remove_reference_t<decltype(element)>;
+            display.tokens.resize(AXES<Element>);
+            display.values.resize(VALUES<Element>);
+            show_element(element, state, display, {});
+        });
+        state.visible = display.visible;
     }
 
     call_gauge_callback(SERVICE_CONNECT_TO_WINDOW);
 }
 
-void Placement::bind_element(ElementState& state, TokenStore& tokens) {
-    ELEMENT_HEADER& element = state.record();
+void Placement::bind_element(PlacedElement& state, TokenStore& tokens) {
+    ELEMENT_HEADER& element = *state.record;
     element.host_parent = state.tree->parent < 0 ? nullptr : gauge_.elements[static_cast<std::size_t>(state.tree->parent)].record;
-    for (AxisSource& source : state.sources) {
+    for (AxisSource& source : state.axis_sources()) {
         source.token = &tokens.bind(*source.var);
         source.token_id = source.var->id;
     }
-    switch (state.tree->kind) {
+    switch (state.kind) {
         case ELEMENT_KIND_STRING: {
-            auto& string = state.as<ELEMENT_STRING>();
+            auto& string = reinterpret_cast<ELEMENT_STRING&>(element);
             state.text = GuardedBuffer(string.chars + 1);
             string.host_text = state.text.data();
             break;
         }
         case ELEMENT_KIND_NEEDLE: {
-            auto& needle = state.as<ELEMENT_NEEDLE>();
+            auto& needle = reinterpret_cast<ELEMENT_NEEDLE&>(element);
             std::vector<CalibrationRow> rows;
             for (NONLINEARITY& row : std::span(needle.table, needle.table_rows)) {
                 row.host_degrees = point_angle_deg(element.position, row.point);
@@ -337,105 +417,39 @@ void Placement::bind_element(ElementState& state, TokenStore& tokens) {
 void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_on) {
     Call call(*this);
     call_gauge_callback(SERVICE_PRE_UPDATE);
-    const bool version_610 = gauge_.header->version == GAUGE_HEADER_VERSION_610;
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        ElementState& state = states_[i];
-        ElementDisplay& display = displays_[i];
-        ELEMENT_HEADER& element = state.record();
-        const FailureEffect failure =
-            failure_keys_on.empty() ? FailureEffect{} : failure_effect(failure_rows(element), failure_keys_on);
-        if (state.tree->kind == ELEMENT_KIND_STATIC_IMAGE) {
-            // Nothing but its record's fields; a failure may still hide or darken it.
-            if (!failure.frozen) state.visible = show_record_fields(element, display);
-        } else if (!failure.frozen) {
-            if (!failure.at_rest) {
-                for (AxisSource& source : state.sources) current_token(source, tokens).fill(*source.var);
-            }
-            show_element(state, display,
-                         failure.at_rest ? rest_values(state.dial)
-                                         : element_values(element, state.tree->kind, version_610, state.sources));
-            if (!state.text_intact()) {
-                throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) +
-                                                      " after an element callback: " + text_overrun(state));
-            }
-            state.visible = display.visible;
-        }
-        display.visible = state.visible && !failure.hidden;
-        display.dark = failure.dark;
+    if (failure_keys_on.empty()) {
+        update_elements<false>(tokens, failure_keys_on);
+    } else {
+        update_elements<true>(tokens, failure_keys_on);
     }
     updated_ = true;
 }
 
-void Placement::show_element(ElementState& state, ElementDisplay& display, const AxisValues& values) {
-    const ELEMENT_HEADER& element = state.record();
-    show_record_fields(element, display);
-    // A callback may have moved a source to another token.
-    for (std::size_t axis = 0; axis < state.sources.size(); ++axis) display.tokens[axis] = state.sources[axis].var->id;
-    for (std::size_t axis = 0; axis < display.values.size(); ++axis) display.values[axis] = values[axis];
-
-    switch (state.tree->kind) {
-        case ELEMENT_KIND_STATIC_IMAGE: break;
-        case ELEMENT_KIND_NEEDLE: {
-            auto& needle = state.as<ELEMENT_NEEDLE>();
-            const FLOAT64 goal_deg = state.dial.angle_deg(values[0]);
-            needle.host_previous_degrees = needle.host_degrees;
-            state.needle_deg = swept_angle_deg(state.needle_deg, goal_deg, needle.max_degrees_per_tick);
-            needle.host_goal_degrees = normalized_angle_deg(goal_deg);
-            needle.host_degrees = normalized_angle_deg(state.needle_deg);
-            shows_as<NeedleShows>(display.shows) = {needle.host_degrees, needle_bitmap(state.dial.rows())};
-            break;
+// Apart for a panel without failures, as one mostly flies: nothing then hides, darkens,
+// holds or rests an element, and none of it is worked out.
+template <bool Failing>
+void Placement::update_elements(TokenStore& tokens, const std::set<SINT32>& failure_keys_on) {
+    const bool version_610 = gauge_.header->version == GAUGE_HEADER_VERSION_610;
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        PlacedElement& state = states_[i];
+        ElementDisplay& display = displays_[i];
+        FailureEffect failure{};
+        if constexpr (Failing) failure = failure_effect(failure_rows(*state.record), failure_keys_on);
+        if (!failure.frozen) {
+            with_kind(state.kind, *state.record, [&](auto& element) {
+                update_as(element, state, display, tokens, version_610, Failing && failure.at_rest);
+            });
+            if (state.kind == ELEMENT_KIND_STRING && !state.text.guard_holds()) fail_text_overrun(state);
+            state.visible = display.visible;
         }
-        case ELEMENT_KIND_STRING: {
-            const auto& string = state.as<ELEMENT_STRING>();
-            auto& shows = shows_as<StringShows>(display.shows);
-            shows.text.assign(state.text.data(), strnlen(state.text.data(), state.text.size()));
-            shows.size = string.size;
-            shows.text_color = string.text_color;
-            shows.background_color = string.background_color;
-            shows.highlight_color = string.highlight_color;
-            shows.font.assign(string.font_name, strnlen(string.font_name, sizeof string.font_name));
-            shows.font_weight = string.font_weight;
-            shows.charset = string.charset;
-            shows.format_flags = string.format_flags;
-            shows.chars = string.chars;
-            break;
-        }
-        case ELEMENT_KIND_SLIDER: {
-            const auto& slider = state.as<ELEMENT_SLIDER>();
-            shows_as<SliderShows>(display.shows) = {scaled_offset_px(values[0], slider.scale_x),
-                                                    scaled_offset_px(values[1], slider.scale_y)};
-            break;
-        }
-        case ELEMENT_KIND_ICON: {
-            auto& icon = state.as<ELEMENT_ICON>();
-            const auto frame = icon_frame(values[0], icon.scale, icon.offset, icon.frames);
-            icon.host_previous_frame = icon.host_frame;
-            icon.host_frame = frame.value_or(-1);
-            shows_as<IconShows>(display.shows) = {frame};
-            display.visible = display.visible && frame.has_value();
-            break;
-        }
-        case ELEMENT_KIND_MOVING_IMAGE: {
-            const auto& moving = state.as<ELEMENT_MOVING_IMAGE>();
-            shows_as<MovingImageShows>(display.shows) = {
-                moving_image_offset_px(values[0], moving.min_x, moving.max_x, state.travel_px.x),
-                moving_image_offset_px(values[1], moving.min_y, moving.max_y, state.travel_px.y)};
-            break;
-        }
-        case ELEMENT_KIND_SPRITE: {
-            const auto& sprite = state.as<ELEMENT_SPRITE>();
-            const FLOAT64 rotation_deg = sprite_rotation_deg(values[2], sprite.scale_rotation);
-            shows_as<SpriteShows>(display.shows) = {
-                .offset_x_px = scaled_offset_px(values[0], sprite.scale_x),
-                .offset_y_px = scaled_offset_px(values[1], sprite.scale_y),
-                .rotation_deg = rotation_deg,
-                .angle_deg = sprite_angle_deg(rotation_deg),
-                .texture_scale_x = sprite.texture_scale_x,
-                .texture_scale_y = sprite.texture_scale_y,
-            };
-            break;
-        }
+        if constexpr (Failing) display.visible = state.visible && !failure.hidden;
+        display.dark = failure.dark;
     }
+}
+
+void Placement::fail_text_overrun(const PlacedElement& state) const {
+    throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) +
+                                          " after an element callback: " + text_overrun(state));
 }
 
 void Placement::call_mouse_handler(std::size_t record, PIXPOINT area_point, FLAGS32 flags) {

@@ -2,7 +2,6 @@
 // buffers and parameter text, and what its elements show.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <set>
@@ -20,6 +19,7 @@
 namespace panelhost {
 
 class TokenStore;
+struct PlacedElement;  // one element's host state, kept between updates
 
 struct PlacementRequest {
     std::string id = {};
@@ -74,17 +74,16 @@ public:
     void call_mouse_handler(std::size_t record, PIXPOINT area_point, FLAGS32 flags);
 
 private:
-    struct ElementState;
-
     void take_back(bool restore_as_stored);
     void call_gauge_callback(SINT32 service_id);
     // Throws ModuleError when the callback left records the host cannot read safely,
     // or wrote past a block of the host's.
     void check_records_after(SINT32 service_id) const;
-    std::string text_overrun(const ElementState& state) const;
-    void bind_element(ElementState& state, TokenStore& tokens);
-    // Works out what the element shows from its axis values.
-    void show_element(ElementState& state, ElementDisplay& display, const std::array<FLOAT64, MAX_ELEMENT_AXES>& values);
+    std::string text_overrun(const PlacedElement& state) const;
+    void bind_element(PlacedElement& state, TokenStore& tokens);
+    template <bool Failing>
+    void update_elements(TokenStore& tokens, const std::set<SINT32>& failure_keys_on);
+    [[noreturn]] void fail_text_overrun(const PlacedElement& state) const;
 
     std::string id_;
     GaugeModule& module_;
@@ -93,7 +92,7 @@ private:
     PIXPOINT background_size_{};
     std::optional<GuardedBuffer> parameters_;
     RecordImage image_;
-    std::vector<ElementState> states_;
+    std::vector<PlacedElement> states_;
     std::vector<ElementDisplay> displays_;
     std::vector<MOUSERECT> mouse_records_;  // as they stood after install
     std::vector<MouseArea> mouse_areas_;

@@ -2,8 +2,8 @@
 // 32-bit integer; a token never set reads 0.
 #pragma once
 
-#include <map>
 #include <set>
+#include <unordered_map>
 
 #include "frame/gauge_records.h"
 
@@ -64,7 +64,9 @@ public:
 
 private:
     std::set<SINT32>* read_log_ = nullptr;
-    std::map<SINT32, Token> tokens_;
+    // Gauges' code looks tokens up by number at every update; a hash finds one in a few
+    // steps where a tree walks a dozen, and its nodes stay where they are.
+    std::unordered_map<SINT32, Token> tokens_;
 };
 
 }  // namespace panelhost

@@ -284,6 +284,31 @@ TEST_F(EngineTest, FailuresActOnTheElementsThatListTheirKey) {
     EXPECT_FALSE(element("e", "1.1").dark);  // others list no failures
 }
 
+// The table is walked again only for a value that changed; the sweep goes on whatever.
+TEST_F(EngineTest, ANeedleSweepsOnToItsGoalWhileItsValueHoldsStill) {
+    place("Elements", "e");
+    engine.update();
+    // A lone placement's image stays in the module's records between calls.
+    auto& needle = *reinterpret_cast<ELEMENT_NEEDLE*>(engine.modules()[0]->gauge("Elements").elements[6].record);
+    needle.max_degrees_per_tick = 40;
+    engine.tokens().set(114, 100);  // 3 o'clock
+    for (const FLOAT64 expected_deg : {40.0, 80.0, 90.0, 90.0}) {
+        engine.update();
+        EXPECT_DOUBLE_EQ(shows<NeedleShows>("e", "1.6").angle_deg, expected_deg);
+        EXPECT_DOUBLE_EQ(needle.host_goal_degrees, 90.0);
+    }
+    EXPECT_DOUBLE_EQ(needle.host_previous_degrees, 90.0);
+}
+
+TEST_F(EngineTest, AValueThatChangesOnlyItsSignOfZeroIsANewValue) {
+    place("Sharing", "a");  // its needle has no table: the value is the angle
+    engine.tokens().set(100, 0.0);
+    engine.update();
+    engine.tokens().set(100, -0.0);
+    engine.update();
+    EXPECT_TRUE(std::signbit(shows<NeedleShows>("a", "1.1").angle_deg));
+}
+
 TEST_F(EngineTest, AFrozenElementShowsAgainWhenItsHidingFailureEnds) {
     place("Elements", "e");
     engine.update();
