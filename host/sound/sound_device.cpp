@@ -69,18 +69,21 @@ PlatformSoundDevice::BufferId SoundDevice::create_buffer(const PlatformWaveForma
 
 std::span<unsigned char> SoundDevice::buffer_bytes(BufferId id) {
     Buffer* found = buffer(id);
-    return found == nullptr ? std::span<unsigned char>{} : found->bytes.bytes();
+    if (found == nullptr) return {};
+    if (std::ranges::find(lent_, id) == lent_.end()) lent_.push_back(id);
+    return found->bytes.bytes();
 }
 
 void SoundDevice::buffer_written(BufferId id) {
     Buffer* written = buffer(id);
     if (written == nullptr) return;
     note_written_past(*written);
+    std::erase(lent_, id);
     written->resource_id = resources_.resource_id_of(written->bytes.bytes());
 }
 
 std::optional<std::size_t> SoundDevice::written_past() {
-    for (const auto& [id, checked] : buffers_) note_written_past(checked);
+    for (const BufferId id : lent_) note_written_past(*buffer(id));
     return written_past_;
 }
 
@@ -116,6 +119,7 @@ bool SoundDevice::is_playing(BufferId id) const {
 
 void SoundDevice::release_buffer(BufferId id) {
     if (const Buffer* released = buffer(id)) note_written_past(*released);
+    std::erase(lent_, id);
     buffers_.erase(id);
 }
 

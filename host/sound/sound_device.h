@@ -65,8 +65,10 @@ public:
     void stream_output_to(WavFileWriter& file);
 
     // The size of the first buffer found written past its end, by a module writing more
-    // than it locked or writing with no lock at all; none while every buffer's guard
-    // holds. Looked for at every unlock and release, and here in every buffer.
+    // than it locked, or through bytes it kept after unlocking them; none while every
+    // guard holds. Looked for at every unlock and release, and here in the buffers whose
+    // bytes are lent out (locked and not yet unlocked): the engine asks after every call
+    // into a gauge, so this stays cheap while no lock is held.
     std::optional<std::size_t> written_past();
 
     BufferId create_buffer(const PlatformWaveFormat& format, std::uint32_t size_bytes) override;
@@ -110,6 +112,7 @@ private:
     double now_s_ = 0.0;
     BufferId next_id_ = 1;
     std::map<BufferId, Buffer> buffers_;
+    std::vector<BufferId> lent_;  // whose bytes a lock has handed out and no unlock given back
     WaveResourceIndex resources_;
     std::vector<SoundStart> starts_;
     // The output: what was mixed up to the last sound, then silence, kept as a count;
