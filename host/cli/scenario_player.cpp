@@ -43,9 +43,12 @@ void ScenarioPlayer::advance(long reading) {
 }
 
 void ScenarioPlayer::play_to(long reading) {
+    SoundDevice& sound = engine_.sound();
     for (long earlier = 0; earlier < reading; ++earlier) {
         act(earlier);
         advance(earlier);
+        // A moment's picture needs none of the sound played before it.
+        sound.discard_output_before(sound.output_sample_count());
     }
 }
 
