@@ -159,12 +159,10 @@ MouseOutcome Engine::act(Placement& placement, std::size_t area, PIXPOINT point,
     return outcome;
 }
 
-void Engine::check_sound_buffers(const Placement& placement) {
-    if (const auto bytes = sound_.written_past()) {
-        throw ModuleError(placement.module().file(), "gauge " + panelhost::quoted(placement.gauge_name()) + " (placement " +
-                                                         panelhost::quoted(placement.id()) + ") wrote past the end of a " +
-                                                         std::to_string(*bytes) + "-byte sound buffer");
-    }
+void Engine::report_written_past(const Placement& placement, std::size_t buffer_bytes) {
+    throw ModuleError(placement.module().file(), "gauge " + panelhost::quoted(placement.gauge_name()) + " (placement " +
+                                                     panelhost::quoted(placement.id()) + ") wrote past the end of a " +
+                                                     std::to_string(buffer_bytes) + "-byte sound buffer");
 }
 
 MouseOutcome Engine::mouse(const std::string& id, MouseAction action, PIXPOINT point) {

@@ -113,7 +113,10 @@ private:
     MouseOutcome act(Placement& placement, std::size_t area, PIXPOINT point, FLAGS32 flags);
     // After a call into `placement`'s code: throws ModuleError naming its module and
     // gauge when the call left a sound buffer written past its end.
-    void check_sound_buffers(const Placement& placement);
+    void check_sound_buffers(const Placement& placement) {
+        if (const auto bytes = sound_.written_past()) report_written_past(placement, *bytes);
+    }
+    [[noreturn]] static void report_written_past(const Placement& placement, std::size_t buffer_bytes);
 
     EngineOptions options_;
     HostWindow window_;

@@ -82,9 +82,8 @@ void SoundDevice::buffer_written(BufferId id) {
     written->resource_id = resources_.resource_id_of(written->bytes.bytes());
 }
 
-std::optional<std::size_t> SoundDevice::written_past() {
+void SoundDevice::check_lent() {
     for (const BufferId id : lent_) note_written_past(*buffer(id));
-    return written_past_;
 }
 
 void SoundDevice::note_written_past(const Buffer& checked) {

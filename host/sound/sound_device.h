@@ -69,7 +69,10 @@ public:
     // guard holds. Looked for at every unlock and release, and here in the buffers whose
     // bytes are lent out (locked and not yet unlocked): the engine asks after every call
     // into a gauge, so this stays cheap while no lock is held.
-    std::optional<std::size_t> written_past();
+    std::optional<std::size_t> written_past() {
+        if (!lent_.empty()) check_lent();
+        return written_past_;
+    }
 
     BufferId create_buffer(const PlatformWaveFormat& format, std::uint32_t size_bytes) override;
     // Of an unknown or released buffer: no bytes, not playing, and the other calls change nothing.
@@ -99,6 +102,7 @@ private:
     };
 
     void note_written_past(const Buffer& checked);
+    void check_lent();
 
     // None for an id the device never made or has released: every call on one does
     // nothing, so that a stray id cannot reach another buffer or freed memory.
