@@ -3,10 +3,11 @@
 // A gauge is drawn in three parts: the run of static images its tree starts with (the
 // face) and the run it ends with (bezels, covers) are kept as two layers at the
 // placed size, built again only when one of their elements changes; the elements
-// between are drawn for the frame into images of their own, each again only when it
-// changes, and laid on every frame that touches the gauge. When no earlier gauge
-// overlaps it, the face layer is laid on the window's background colour, so that it
-// covers its box and is copied rather than blended.
+// between are drawn straight onto the frame while they change, and once one holds
+// still it is kept in images of its own, laid on every frame that touches the gauge
+// until it changes again. When no earlier gauge overlaps it, the face layer is laid on
+// the window's background colour, so that it covers its box and is copied rather than
+// blended.
 #pragma once
 
 #include <array>
