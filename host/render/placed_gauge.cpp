@@ -93,6 +93,11 @@ Size PlacedGauge::bitmap_size(std::optional<UINT32> id) {
 }
 
 std::optional<DeviceRect> PlacedGauge::element_rect(const ElementDisplay& element) {
+    // Drawn again over all that its drawing reaches, a changed element can be drawn
+    // straight on the frame within its own gauge's redrawn bounds.
+    if (element.kind != ELEMENT_KIND_STRING && draws_bitmaps(element)) {
+        return reach_on_frame(bitmap_drawing(element, box_.x, box_.y, false), BitmapPart::both);
+    }
     const auto box = element_box(element, bitmap_size(image_bitmap(element)), bitmap_size(mask_bitmap(element)));
     if (!box) return std::nullopt;
     const cairo_matrix_t to_window = gauge_to_window(box_.x, box_.y);
