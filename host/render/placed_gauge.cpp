@@ -210,8 +210,7 @@ void PlacedGauge::draw_bitmaps(cairo_t* cr, const BitmapDrawing& drawing, Bitmap
     }
     if (drawing.mask != nullptr && part != BitmapPart::image) {
         // The mask's own picture (a lubber line, an aircraft symbol) lies over the image.
-        cairo_matrix_t to_mask = drawing.to_mask;
-        cairo_set_matrix(cr, &to_mask);
+        cairo_set_matrix(cr, &drawing.to_mask);
         set_source(cr, drawing.mask, drawing.filter);
         cairo_paint(cr);
     }
