@@ -273,14 +273,17 @@ void PlacedGauge::cut_out(const BitmapDrawing& drawing, BitmapPart part, Cutout&
 // Kept as drawn, an element that did not change is only blended on the frame again. One
 // that has just changed may well change again by the next frame, so it is drawn straight
 // on the frame and kept only once it holds still; straight, that is, while the frame's
-// clip holds all it reaches, for then cairo resamples it as it would on the scratch.
+// clip holds all it reaches, for then cairo resamples it as it would on the scratch. One
+// that reaches nothing within the clip is neither drawn nor kept.
 void PlacedGauge::paint_moving(cairo_t* frame, std::size_t index, const DeviceRect& clip) {
     const ElementDisplay& element = placement_.elements()[index];
     std::optional<ElementImage>& kept = images_[index];
     if (!kept || !same_drawing(kept->drawn, element)) {
         if (!draws_bitmaps(element)) return;
         const BitmapDrawing drawing = bitmap_drawing(element, box_.x, box_.y, false);
-        if (changed_[index] && contains(clip, reach_on_frame(drawing, BitmapPart::both))) {
+        const DeviceRect reach = reach_on_frame(drawing, BitmapPart::both);
+        if (!overlaps(clip, reach)) return;
+        if (changed_[index] && contains(clip, reach)) {
             draw_bitmaps(frame, drawing, BitmapPart::both);
             return;
         }
