@@ -57,7 +57,7 @@ void PanelRenderer::compose(const DeviceRect& rect) {
         first = gauges_.begin();
     }
     for (auto gauge = first; gauge != gauges_.end(); ++gauge) {
-        if (overlaps((*gauge)->box(), rect)) (*gauge)->paint(cr);
+        if (overlaps((*gauge)->box(), rect)) (*gauge)->paint(cr, rect);
     }
     cairo_restore(cr);
 }

@@ -93,6 +93,11 @@ Size PlacedGauge::bitmap_size(std::optional<UINT32> id) {
 }
 
 std::optional<DeviceRect> PlacedGauge::element_rect(const ElementDisplay& element) {
+    // Drawn again over all that its drawing reaches, a changed element can be drawn
+    // straight on the frame within its own gauge's redrawn bounds.
+    if (element.kind != ELEMENT_KIND_STRING && draws_bitmaps(element)) {
+        return reach_on_frame(bitmap_drawing(element, box_.x, box_.y, false), BitmapPart::both);
+    }
     const auto box = element_box(element, bitmap_size(image_bitmap(element)), bitmap_size(mask_bitmap(element)));
     if (!box) return std::nullopt;
     const cairo_matrix_t to_window = gauge_to_window(box_.x, box_.y);
@@ -140,7 +145,7 @@ Surface PlacedGauge::build_layer(std::size_t first, std::size_t end, bool on_bac
         set_colour(context.get(), *flat_background_);
         cairo_paint(context.get());
     }
-    for (std::size_t i = first; i < end; ++i) paint_element(context.get(), i, 0.0, 0.0, true);
+    for (std::size_t i = first; i < end; ++i) paint_element(context.get(), i, std::nullopt);
     cairo_surface_flush(layer.get());
     return layer;
 }
@@ -173,66 +178,75 @@ bool PlacedGauge::draws_bitmaps(const ElementDisplay& element) {
            (!mask_id || bitmaps_.find(module, *mask_id, look_of(element)) != nullptr);
 }
 
-DeviceRect PlacedGauge::draw_bitmaps(cairo_t* cr, const ElementDisplay& element, double origin_x, double origin_y,
-                                     bool into_layer, BitmapPart part) {
+PlacedGauge::BitmapDrawing PlacedGauge::bitmap_drawing(const ElementDisplay& element, double origin_x,
+                                                       double origin_y, bool into_layer) {
     const GaugeModule& module = placement_.module();
-    cairo_surface_t* image = bitmaps_.find(module, *image_bitmap(element), look_of(element));
+    BitmapDrawing drawing;
+    drawing.image = bitmaps_.find(module, *image_bitmap(element), look_of(element));
     const auto mask_id = mask_bitmap(element);
-    cairo_surface_t* mask = mask_id ? bitmaps_.find(module, *mask_id, look_of(element)) : nullptr;
+    drawing.mask = mask_id ? bitmaps_.find(module, *mask_id, look_of(element)) : nullptr;
+    drawing.filter = filter_of(element, into_layer);
     const cairo_matrix_t to_window = gauge_to_window(origin_x, origin_y);
-    const cairo_filter_t filter = filter_of(element, into_layer);
+    drawing.to_image = image_matrix(element, {surface_width(drawing.image), surface_height(drawing.image)});
+    cairo_matrix_multiply(&drawing.to_image, &drawing.to_image, &to_window);
+    if (drawing.mask != nullptr) {
+        const Box window{static_cast<double>(element.position.x), static_cast<double>(element.position.y),
+                         static_cast<double>(surface_width(drawing.mask)),
+                         static_cast<double>(surface_height(drawing.mask))};
+        drawing.window_px = rounded_out(transformed_box(to_window, window), 0);
+        cairo_matrix_init_translate(&drawing.to_mask, element.position.x, element.position.y);
+        cairo_matrix_multiply(&drawing.to_mask, &drawing.to_mask, &to_window);
+    }
+    return drawing;
+}
+
+void PlacedGauge::draw_bitmaps(cairo_t* cr, const BitmapDrawing& drawing, BitmapPart part) {
+    cairo_save(cr);
+    if (drawing.window_px) clip_to(cr, *drawing.window_px);
+    if (part != BitmapPart::mask_picture) {
+        cairo_set_matrix(cr, &drawing.to_image);
+        set_source(cr, drawing.image, drawing.filter);
+        cairo_paint(cr);
+    }
+    if (drawing.mask != nullptr && part != BitmapPart::image) {
+        // The mask's own picture (a lubber line, an aircraft symbol) lies over the image.
+        cairo_set_matrix(cr, &drawing.to_mask);
+        set_source(cr, drawing.mask, drawing.filter);
+        cairo_paint(cr);
+    }
+    cairo_restore(cr);
+}
+
+DeviceRect PlacedGauge::reach_on_frame(const BitmapDrawing& drawing, BitmapPart part) const {
     // A bitmap drawn through `matrix` reaches, with its filter, less than a pixel of its
     // own past its edges.
     const auto reach = [](const cairo_matrix_t& matrix, cairo_surface_t* bitmap) {
         const Box widened{-1.0, -1.0, surface_width(bitmap) + 2.0, surface_height(bitmap) + 2.0};
         return rounded_out(transformed_box(matrix, widened), 1);
     };
-    DeviceRect changed{};
-    cairo_save(cr);
-    std::optional<DeviceRect> window_px;
-    if (mask != nullptr) {
-        const Box window{static_cast<double>(element.position.x), static_cast<double>(element.position.y),
-                         static_cast<double>(surface_width(mask)), static_cast<double>(surface_height(mask))};
-        window_px = rounded_out(transformed_box(to_window, window), 0);
-        clip_to(cr, *window_px);
+    DeviceRect reached{};
+    if (part != BitmapPart::mask_picture) reached = reach(drawing.to_image, drawing.image);
+    if (drawing.mask != nullptr && part != BitmapPart::image) {
+        reached = bounding_union(reached, reach(drawing.to_mask, drawing.mask));
     }
-    if (part != BitmapPart::mask_picture) {
-        cairo_matrix_t to_image = image_matrix(element, {surface_width(image), surface_height(image)});
-        cairo_matrix_multiply(&to_image, &to_image, &to_window);
-        cairo_set_matrix(cr, &to_image);
-        set_source(cr, image, filter);
-        cairo_paint(cr);
-        changed = reach(to_image, image);
-    }
-    if (mask != nullptr && part != BitmapPart::image) {
-        // The mask's own picture (a lubber line, an aircraft symbol) lies over the image.
-        cairo_matrix_t to_mask;
-        cairo_matrix_init_translate(&to_mask, element.position.x, element.position.y);
-        cairo_matrix_multiply(&to_mask, &to_mask, &to_window);
-        cairo_set_matrix(cr, &to_mask);
-        set_source(cr, mask, filter);
-        cairo_paint(cr);
-        changed = bounding_union(changed, reach(to_mask, mask));
-    }
-    cairo_restore(cr);
-    return window_px ? intersection(changed, *window_px) : changed;
+    if (drawing.window_px) reached = intersection(reached, *drawing.window_px);
+    return intersection(intersection(reached, box_), {0, 0, surface_width(scratch_), surface_height(scratch_)});
 }
 
-// cairo centres its resampling of a turned or scaled image on the middle of the clip
-// and works out its sampling from where the image lies on the surface it draws on; so
-// that the pixels come out as they would on the frame, the part is drawn on the scratch
-// image of the window's size, clipped to the box as the frame is, and the pixels it drew
-// (all within the bounds the drawing returns) are cut out of it, leaving it transparent
+// cairo centres its resampling of a turned or scaled image on the middle of what the
+// clip leaves of the image's bounds and works out its sampling from where the image
+// lies on the surface it draws on; so that the pixels come out as they would on the
+// frame, the part is drawn on the scratch image of the window's size, clipped to the box
+// as the frame is, and the pixels it drew are cut out of it, leaving it transparent
 // again.
-void PlacedGauge::cut_out(const ElementDisplay& element, BitmapPart part, Cutout& cut) {
-    DeviceRect drawn{};
+void PlacedGauge::cut_out(const BitmapDrawing& drawing, BitmapPart part, Cutout& cut) {
+    cut.rect = reach_on_frame(drawing, part);
+    if (cut.rect.empty()) return;
     {
         const Context cr = make_context(scratch_);
         clip_to(cr.get(), box_);
-        drawn = draw_bitmaps(cr.get(), element, box_.x, box_.y, false, part);
+        draw_bitmaps(cr.get(), drawing, part);
     }
-    cut.rect = intersection(intersection(drawn, box_), {0, 0, surface_width(scratch_), surface_height(scratch_)});
-    if (cut.rect.empty()) return;
     if (!cut.surface || surface_width(cut.surface.get()) < cut.rect.width ||
         surface_height(cut.surface.get()) < cut.rect.height) {
         const int width = cut.surface ? std::max(surface_width(cut.surface.get()), cut.rect.width) : cut.rect.width;
@@ -256,23 +270,42 @@ void PlacedGauge::cut_out(const ElementDisplay& element, BitmapPart part, Cutout
     cairo_surface_mark_dirty(scratch_);
 }
 
-// Kept as drawn, an element that did not change is only blended on the frame again.
-const PlacedGauge::ElementImage& PlacedGauge::element_image(std::size_t index) {
+// Kept as drawn, an element that did not change is only blended on the frame again. One
+// that has just changed may well change again by the next frame, so it is drawn straight
+// on the frame and kept only once it holds still; straight, that is, while the frame's
+// clip holds all it reaches, for then cairo resamples it as it would on the scratch. One
+// that reaches nothing within the clip is neither drawn nor kept.
+void PlacedGauge::paint_moving(cairo_t* frame, std::size_t index, const DeviceRect& clip) {
     const ElementDisplay& element = placement_.elements()[index];
-    std::optional<ElementImage>& cached = images_[index];
-    if (cached && same_drawing(cached->drawn, element)) return *cached;
-    if (!cached) cached.emplace();
-    cached->drawn = element;
-    const bool draws = draws_bitmaps(element);
-    for (Cutout& part : cached->parts) part.rect = {};
-    if (draws) cut_out(element, BitmapPart::image, cached->parts[0]);
-    if (draws && mask_bitmap(element)) cut_out(element, BitmapPart::mask_picture, cached->parts[1]);
-    return *cached;
+    std::optional<ElementImage>& kept = images_[index];
+    if (!kept || !same_drawing(kept->drawn, element)) {
+        if (!draws_bitmaps(element)) return;
+        const BitmapDrawing drawing = bitmap_drawing(element, box_.x, box_.y, false);
+        const DeviceRect reach = reach_on_frame(drawing, BitmapPart::both);
+        if (!overlaps(clip, reach)) return;
+        if (changed_[index] && contains(clip, reach)) {
+            draw_bitmaps(frame, drawing, BitmapPart::both);
+            return;
+        }
+        if (!kept) kept.emplace();
+        kept->drawn = element;
+        cut_out(drawing, BitmapPart::image, kept->parts[0]);
+        kept->parts[1].rect = {};
+        if (drawing.mask != nullptr) cut_out(drawing, BitmapPart::mask_picture, kept->parts[1]);
+    }
+    for (const Cutout& part : kept->parts) {
+        if (part.rect.empty()) continue;
+        cairo_set_source_surface(frame, part.surface.get(), part.rect.x, part.rect.y);
+        cairo_rectangle(frame, part.rect.x, part.rect.y, part.rect.width, part.rect.height);
+        cairo_fill(frame);
+    }
 }
 
-void PlacedGauge::paint_element(cairo_t* cr, std::size_t index, double origin_x, double origin_y, bool into_layer) {
+void PlacedGauge::paint_element(cairo_t* cr, std::size_t index, std::optional<DeviceRect> frame_clip) {
     const ElementDisplay& element = placement_.elements()[index];
     if (!element.visible) return;
+    const double origin_x = frame_clip ? box_.x : 0.0;
+    const double origin_y = frame_clip ? box_.y : 0.0;
     if (element.kind == ELEMENT_KIND_STRING) {
         const double x = std::round(origin_x + element.position.x * scale_x_);
         const double y = std::round(origin_y + element.position.y * scale_y_);
@@ -280,19 +313,14 @@ void PlacedGauge::paint_element(cairo_t* cr, std::size_t index, double origin_x,
         cairo_paint(cr);
         return;
     }
-    if (into_layer) {
-        if (draws_bitmaps(element)) draw_bitmaps(cr, element, origin_x, origin_y, true, BitmapPart::both);
-        return;
-    }
-    for (const Cutout& part : element_image(index).parts) {
-        if (part.rect.empty()) continue;
-        cairo_set_source_surface(cr, part.surface.get(), part.rect.x, part.rect.y);
-        cairo_rectangle(cr, part.rect.x, part.rect.y, part.rect.width, part.rect.height);
-        cairo_fill(cr);
+    if (frame_clip) {
+        paint_moving(cr, index, *frame_clip);
+    } else if (draws_bitmaps(element)) {
+        draw_bitmaps(cr, bitmap_drawing(element, 0.0, 0.0, true), BitmapPart::both);
     }
 }
 
-void PlacedGauge::paint(cairo_t* frame) {
+void PlacedGauge::paint(cairo_t* frame, const DeviceRect& clip) {
     if (layers_stale_) build_layers();
     cairo_save(frame);
     clip_to(frame, box_);
@@ -302,7 +330,7 @@ void PlacedGauge::paint(cairo_t* frame) {
         cairo_paint(frame);
         cairo_set_operator(frame, CAIRO_OPERATOR_OVER);
     }
-    for (std::size_t i = face_end_; i < cover_begin_; ++i) paint_element(frame, i, box_.x, box_.y, false);
+    for (std::size_t i = face_end_; i < cover_begin_; ++i) paint_element(frame, i, clip);
     if (cover_layer_) {
         cairo_set_source_surface(frame, cover_layer_.get(), box_.x, box_.y);
         cairo_paint(frame);

@@ -3,10 +3,11 @@
 // A gauge is drawn in three parts: the run of static images its tree starts with (the
 // face) and the run it ends with (bezels, covers) are kept as two layers at the
 // placed size, built again only when one of their elements changes; the elements
-// between are drawn for the frame into images of their own, each again only when it
-// changes, and laid on every frame that touches the gauge. When no earlier gauge
-// overlaps it, the face layer is laid on the window's background colour, so that it
-// covers its box and is copied rather than blended.
+// between are drawn straight onto the frame while they change, and once one holds
+// still it is kept in images of its own, laid on every frame that touches the gauge
+// until it changes again. When no earlier gauge overlaps it, the face layer is laid on
+// the window's background colour, so that it covers its box and is copied rather than
+// blended.
 #pragma once
 
 #include <array>
@@ -40,8 +41,8 @@ public:
     // before the first drawing), or none.
     std::optional<DeviceRect> changed_rect();
     // Paints the gauge as its elements show now onto `frame`, in window pixels, within
-    // its box and the frame's clip.
-    void paint(cairo_t* frame);
+    // its box and `clip`, the frame's clip.
+    void paint(cairo_t* frame, const DeviceRect& clip);
     // What the elements show now counts as drawn.
     void mark_drawn();
 
@@ -68,20 +69,32 @@ private:
         std::array<Cutout, 2> parts;
     };
     enum class BitmapPart { image, mask_picture, both };
+    // Where an element's bitmaps land on a surface: a moving image or sprite is seen
+    // through its mask's window.
+    struct BitmapDrawing {
+        cairo_surface_t* image = nullptr;
+        cairo_surface_t* mask = nullptr;
+        cairo_matrix_t to_image{};
+        cairo_matrix_t to_mask{};
+        std::optional<DeviceRect> window_px;
+        cairo_filter_t filter = CAIRO_FILTER_NEAREST;
+    };
 
     cairo_matrix_t gauge_to_window(double origin_x, double origin_y) const;
     Size bitmap_size(std::optional<UINT32> id);
     std::optional<DeviceRect> element_rect(const ElementDisplay& element);
     void build_layers();
     Surface build_layer(std::size_t first, std::size_t end, bool on_background);
-    void paint_element(cairo_t* cr, std::size_t index, double origin_x, double origin_y, bool into_layer);
+    // `frame_clip`: onto the frame within that clip, or none: into a layer.
+    void paint_element(cairo_t* cr, std::size_t index, std::optional<DeviceRect> frame_clip);
+    void paint_moving(cairo_t* frame, std::size_t index, const DeviceRect& clip);
     bool draws_bitmaps(const ElementDisplay& element);
-    // Returns the pixels it may have changed, in those of `cr`'s surface.
-    DeviceRect draw_bitmaps(cairo_t* cr, const ElementDisplay& element, double origin_x, double origin_y,
-                            bool into_layer, BitmapPart part);
+    BitmapDrawing bitmap_drawing(const ElementDisplay& element, double origin_x, double origin_y, bool into_layer);
+    static void draw_bitmaps(cairo_t* cr, const BitmapDrawing& drawing, BitmapPart part);
+    // The pixels of the window the part may change, drawn at the box.
+    DeviceRect reach_on_frame(const BitmapDrawing& drawing, BitmapPart part) const;
     cairo_surface_t* string_surface(std::size_t index);
-    void cut_out(const ElementDisplay& element, BitmapPart part, Cutout& cut);
-    const ElementImage& element_image(std::size_t index);
+    void cut_out(const BitmapDrawing& drawing, BitmapPart part, Cutout& cut);
 
     const Placement& placement_;
     BitmapSurfaces& bitmaps_;
