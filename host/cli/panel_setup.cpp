@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <ranges>
 #include <set>
 #include <stdexcept>
@@ -280,6 +281,19 @@ void set_tokens(TokenStore& tokens, std::span<const formats::TokenValue> values)
         if (value.kind == formats::TokenKind::integer) tokens.declare_integer(value.token);
         tokens.set(value.token, value.value);
     }
+}
+
+PlacedPanel place_panel(Engine& engine, const formats::PanelConfig& config,
+                        std::span<const formats::PanelWindow> windows,
+                        std::span<const std::filesystem::path> module_search) {
+    PlacedPanel panel{.windows = {}, .gauges = {}, .warnings = formats::unused_parts(config)};
+    for (const formats::PanelWindow& window : windows) {
+        PlacedWindow& placed = panel.windows.emplace_back(place_window(engine, config, window, module_search));
+        std::ranges::move(placed.warnings, std::back_inserter(panel.warnings));
+        placed.warnings.clear();
+        for (const WindowGauge& gauge : placed.gauges) panel.gauges[gauge.id] = {placed.number, gauge.number};
+    }
+    return panel;
 }
 
 GaugeReads gauge_reads(const std::function<std::string(Engine&)>& place) {

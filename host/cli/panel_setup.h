@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -16,6 +17,7 @@
 #include "host/engine/bitmap.h"
 #include "host/engine/engine.h"
 #include "host/formats/panel_config.h"
+#include "host/formats/scenario.h"
 #include "host/formats/token_tracks.h"
 #include "host/render/panel_renderer.h"
 
@@ -70,6 +72,16 @@ PlacedWindow place_window(Engine& engine, const formats::PanelConfig& config, co
 // A renderer of the placed window, its gauges added in placing order.
 render::PanelRenderer window_renderer(const Engine& engine, const PlacedWindow& window, render::BitmapSurfaces& bitmaps,
                                       render::FontLibrary& fonts);
+
+// A panel's windows placed on an engine, in configuration order.
+struct PlacedPanel {
+    std::vector<PlacedWindow> windows;                     // their warnings moved to `warnings`
+    std::map<std::string, formats::PlacementRef> gauges;   // window and gauge number by placement id
+    std::vector<formats::Warning> warnings;                // the configuration's unused parts, then each window's
+};
+PlacedPanel place_panel(Engine& engine, const formats::PanelConfig& config,
+                        std::span<const formats::PanelWindow> windows,
+                        std::span<const std::filesystem::path> module_search);
 
 // What one gauge reads and sends: the tokens its elements and its callbacks read, the
 // key events its mouse areas send.

@@ -2,10 +2,8 @@
 // [--scale N] [--show-mouse] [--window N] [--modules DIR] -o OUT.png`: one frame of one
 // panel window, with its gauges showing the given token values or a scenario's moment.
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <optional>
 #include <ranges>
@@ -54,24 +52,6 @@ const formats::PanelWindow& chosen_window(const formats::PanelConfig& config, st
     return *window;
 }
 
-// Every window placed, as run places them, since a mouse action or a key event on one
-// may change what another shows; returns window `number`, with every window's warnings.
-PlacedWindow place_every_window(Engine& engine, std::span<const std::filesystem::path> search,
-                                const formats::PanelConfig& config, int number,
-                                std::map<std::string, formats::PlacementRef>& gauges) {
-    std::optional<PlacedWindow> chosen;
-    std::vector<formats::Warning> warnings;
-    for (const formats::PanelWindow& window : config.windows) {
-        PlacedWindow placed = place_window(engine, config, window, search);
-        std::ranges::move(placed.warnings, std::back_inserter(warnings));
-        for (const WindowGauge& gauge : placed.gauges) gauges[gauge.id] = {placed.number, gauge.number};
-        if (placed.number == number) chosen = std::move(placed);
-    }
-    assert(chosen);  // the number is of one of the configuration's windows
-    chosen->warnings = std::move(warnings);
-    return std::move(*chosen);
-}
-
 int render_panel(const RenderOptions& options) {
     if (!same_ignoring_case(std::filesystem::path(options.output).extension().string(), ".png")) {
         throw InputError("-o " + options.output + ": render writes a PNG file; give a name ending in .png");
@@ -97,17 +77,18 @@ int render_panel(const RenderOptions& options) {
         tokens_read_by_gauge(config, scenario ? std::span(config.windows) : std::span(&window, 1), search);
     StagedOutput output(options.output, StagedOutput::Kind::file);
     Engine engine(EngineOptions{.update_rate_hz = scenario ? scenario->updates_per_s : formats::default_updates_per_s});
-    std::map<std::string, formats::PlacementRef> gauges;
-    const PlacedWindow placed = scenario ? place_every_window(engine, search, config, window.number, gauges)
-                                         : place_window(engine, config, window, search);
+    // With a scenario every window is placed, as run places them, since a mouse action or
+    // a key event on one may change what another shows.
+    PlacedPanel panel =
+        place_panel(engine, config, scenario ? std::span(config.windows) : std::span(&window, 1), search);
+    const PlacedWindow& placed = *std::ranges::find(panel.windows, window.number, &PlacedWindow::number);
     const double largest_px = std::max(placed.size_px.x, placed.size_px.y) * options.scale;
     if (std::lround(largest_px) > formats::max_extent_px) {
         throw InputError("--scale " + formats::number_text(options.scale) + " would draw [Window" +
                          std::to_string(placed.number) + "] " + std::to_string(std::llround(largest_px)) +
                          " pixels across; at most " + std::to_string(formats::max_extent_px));
     }
-    std::vector<formats::Warning> warnings = formats::unused_parts(config);
-    warnings.insert(warnings.end(), placed.warnings.begin(), placed.warnings.end());
+    std::vector<formats::Warning>& warnings = panel.warnings;
     if (scenario) {
         std::ranges::move(check_scenario(*scenario, options.scenario, options.panel, engine, read),
                           std::back_inserter(warnings));
@@ -121,7 +102,7 @@ int render_panel(const RenderOptions& options) {
     for (const SINT32 key : options.failures) engine.set_failure(key, true);
     if (scenario) {
         // The moment as run's frame of that time shows it, with no settling.
-        ScenarioPlayer player(engine, *scenario, gauges, [](const Json&) {});
+        ScenarioPlayer player(engine, *scenario, panel.gauges, [](const Json&) {});
         player.play_to(player.reading_at(*options.at_s));
     } else {
         set_tokens(engine.tokens(), tokens);

@@ -112,19 +112,12 @@ public:
           audio_(directory_ / run_files::AUDIO, engine_.sound().output_rate_hz()),
           fonts_(render::fonts_config_beside_executable()),
           frame_writer_(render::encoding_workers()) {
-        const auto search = module_directories(options_);
-        std::vector<formats::Warning> warnings = formats::unused_parts(config);
-        std::vector<PlacedWindow> placed;
-        for (const formats::PanelWindow& window : config.windows) {
-            placed.push_back(place_window(engine_, config, window, search));
-            warnings.insert(warnings.end(), placed.back().warnings.begin(), placed.back().warnings.end());
-        }
-        const std::vector<formats::Warning> scenario_faults =
-            check_scenario(scenario_, options_.scenario, options_.panel, engine_, tokens_read);
-        warnings.insert(warnings.end(), scenario_faults.begin(), scenario_faults.end());
-        print_warnings(warnings);
-        for (PlacedWindow& window : placed) {
-            for (const WindowGauge& gauge : window.gauges) gauges_[gauge.id] = {window.number, gauge.number};
+        PlacedPanel panel = place_panel(engine_, config, config.windows, module_directories(options_));
+        std::ranges::move(check_scenario(scenario_, options_.scenario, options_.panel, engine_, tokens_read),
+                          std::back_inserter(panel.warnings));
+        print_warnings(panel.warnings);
+        gauges_ = std::move(panel.gauges);
+        for (PlacedWindow& window : panel.windows) {
             render::PanelRenderer renderer = window_renderer(engine_, window, bitmaps_, fonts_);
             windows_.push_back(std::make_unique<RunWindow>(RunWindow{std::move(window), std::move(renderer)}));
         }

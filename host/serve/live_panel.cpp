@@ -57,16 +57,17 @@ LivePanel::LivePanel(const cli::PanelOptions& options, const std::string& scenar
       scenario_file_(scenario_file) {
     const formats::PanelConfig config = formats::read_panel_config(options.panel);
     const auto search = cli::module_directories(options);
-    std::vector<formats::Warning> warnings = formats::unused_parts(config);
     const std::vector<std::set<SINT32>> read = scenario_file.empty()
                                                    ? std::vector<std::set<SINT32>>{}
                                                    : cli::tokens_read_by_gauge(config, config.windows, search);
-    for (const formats::PanelWindow& window : config.windows) {
-        cli::PlacedWindow placed = cli::place_window(engine_, config, window, search);
-        std::ranges::move(placed.warnings, std::back_inserter(warnings));
-        for (const cli::WindowGauge& gauge : placed.gauges) gauges_[gauge.id] = {placed.number, gauge.number};
+    cli::PlacedPanel panel = cli::place_panel(engine_, config, config.windows, search);
+    std::vector<formats::Warning> warnings = std::move(panel.warnings);
+    gauges_ = std::move(panel.gauges);
+    for (std::size_t i = 0; i < panel.windows.size(); ++i) {
+        cli::PlacedWindow& placed = panel.windows[i];
         render::PanelRenderer renderer = cli::window_renderer(engine_, placed, bitmaps_, fonts_);
-        windows_.push_back(std::make_unique<Window>(Window{window.title, std::move(placed), std::move(renderer)}));
+        windows_.push_back(
+            std::make_unique<Window>(Window{config.windows[i].title, std::move(placed), std::move(renderer)}));
     }
     if (!scenario_file.empty()) {
         formats::Scenario scenario = formats::read_scenario(scenario_file);
