@@ -2,12 +2,15 @@
 """Runs panel_bench on the full panel and prints its figures as the README gives them.
 
 Times are medians of the repetitions of one run, and every ratio is taken from those
-medians. The update cycle's instructions are counted in a second run of its benchmark
-under valgrind's callgrind (instruction counts do not depend on how busy the machine
-is): per placement per cycle in all, in the modules' own code (every call from outside a
-module into it, with all it calls), and the rest, which is the host's.
+medians. The single-threaded benchmarks run on one core (--core). The frame pipeline,
+drawing on one thread and encoding on 1 to 8 others, runs apart, on the cores --cores
+names or on any (the default), with a frame after an update beside it in that same run.
+The update cycle's instructions are counted in a third run of its benchmark under
+valgrind's callgrind (instruction counts do not depend on how busy the machine is): per
+placement per cycle in all, in the modules' own code (every call from outside a module
+into it, with all it calls), and the rest, which is the host's.
 
-    bench/panel_report.py [--bench build/native/out/panel_bench] [--repetitions 5] [--core 0]
+    bench/panel_report.py [--bench build/native/out/panel_bench] [--repetitions 5] [--core 0] [--cores 4-12]
 """
 
 import argparse
@@ -26,26 +29,35 @@ CYCLE_FUNCTION = "::update_cycle("  # the bench's own wrapper of one engine upda
 # Every placement is updated once a cycle. (The first cycle's call into the wrapper is
 # made before callgrind starts collecting, so the wrapper's calls are one short.)
 CYCLE_CALL = ("panelhost::Engine::update(", "panelhost::Placement::update(")
-TARGETS = {"simulated_s_per_s": 50_000, "host_per_placement": 300, "whole_frame_copies": 4}
+TARGETS = {"simulated_s_per_s": 50_000, "host_per_placement": 300, "whole_frame_copies": 4, "encode_share": 0.5}
+PIPELINE = "frame_pipeline"
 
 
-def pinned(command, core):
-    return (["taskset", "-c", str(core)] if core is not None and shutil.which("taskset") else []) + command
+def pinned(command, cores):
+    return (["taskset", "-c", str(cores)] if cores is not None and shutil.which("taskset") else []) + command
 
 
-def time_medians(bench, repetitions, core):
+def time_medians(bench, repetitions, cores, selection):
+    """Medians of each benchmark's real and CPU (its own thread's) times, in seconds, and
+    of its counters, keyed by its name with its argument ("frame_pipeline/workers:8")."""
     out = subprocess.run(
-        pinned([bench, f"--benchmark_repetitions={repetitions}", "--benchmark_format=json"], core),
+        pinned([bench, f"--benchmark_repetitions={repetitions}", "--benchmark_format=json",
+                f"--benchmark_filter={selection}"], cores),
         check=True, capture_output=True, text=True).stdout
-    runs, gauges = {}, 0
+    runs = {}
     for entry in json.loads(out)["benchmarks"]:
         if entry.get("run_type") != "iteration":
             continue
-        name = entry["run_name"].split("/")[0]
+        name = entry["run_name"].removesuffix("/real_time")
         scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[entry["time_unit"]]
-        runs.setdefault(name, []).append(entry["real_time"] * scale)
-        gauges = int(entry.get("gauges", gauges))
-    return {name: statistics.median(times) for name, times in runs.items()}, gauges
+        run = runs.setdefault(name, {"label": entry.get("label", "")})
+        run.setdefault("real", []).append(entry["real_time"] * scale)
+        run.setdefault("cpu", []).append(entry["cpu_time"] * scale)
+        for counter in ("gauges", "png_bytes", "width", "height", "frames", "repeated"):
+            if counter in entry:
+                run.setdefault(counter, []).append(entry[counter])
+    return {name: {key: value if key == "label" else statistics.median(value) for key, value in run.items()}
+            for name, run in runs.items()}
 
 
 class Names:
@@ -104,17 +116,16 @@ def count_instructions(bench, core, gauges):
         return total, module, placement_updates // gauges
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--bench", default="build/native/out/panel_bench")
-    parser.add_argument("--repetitions", type=int, default=5)
-    parser.add_argument("--core", type=int, default=0, help="the one core to run on (none: -1)")
-    args = parser.parse_args()
-    core = None if args.core < 0 else args.core
+def met(condition):
+    return "met" if condition else "not met"
 
-    medians, gauges = time_medians(args.bench, args.repetitions, core)
+
+def report_single_core(bench, repetitions, core):
+    runs = time_medians(bench, repetitions, core, f"-{PIPELINE}")
+    medians = {name: run["real"] for name, run in runs.items()}
+    gauges = int(runs["engine_update_cycle"]["gauges"])
     copy_s = medians["layer_copy"]
-    print(f"medians of {args.repetitions} repetitions, {gauges} placements, on core {core}:")
+    print(f"medians of {repetitions} repetitions, {gauges} placements, on core {core}:")
     print(f"{'benchmark':<22}{'time':>14}{'x layer_copy':>14}")
     for name, seconds in medians.items():
         print(f"{name:<22}{seconds * 1e6:>12.2f}us{seconds / copy_s:>14.3f}")
@@ -122,6 +133,50 @@ def main():
     print(f"update cycle: {simulated:,.0f} simulated s per s (target at least {TARGETS['simulated_s_per_s']:,})")
     print(f"whole frame: {medians['whole_frame'] / copy_s:.2f} layer copies "
           f"(target at most {TARGETS['whole_frame_copies']})")
+    encode = runs["frame_encode"]
+    share = encode["real"] / (medians["frame_after_update"] + encode["real"])
+    print(f"frame of {encode['width']:.0f} x {encode['height']:.0f} encoded as run encodes it: "
+          f"{encode['real'] * 1e3:.2f} ms, PNG of {encode['png_bytes'] / 1e3:,.0f} kB; encoding is {share:.0%} of "
+          f"a frame's cost (frame_after_update + frame_encode; target at most {TARGETS['encode_share']:.0%}: "
+          f"{met(share <= TARGETS['encode_share'])})")
+    return gauges
+
+
+def report_pipeline(bench, repetitions, cores):
+    runs = time_medians(bench, repetitions, cores, f"^(frame_after_update|{PIPELINE})/")
+    drawing_per_s = 1.0 / runs["frame_after_update"]["real"]
+    pipelines = {int(name.split(":")[1]): run for name, run in runs.items() if name.startswith(PIPELINE)}
+    where = "on cores " + cores if cores is not None else "on any core (not pinned)"
+    print(f"run's frame pipeline, {where}, files on {pipelines[1]['label']}, medians of {repetitions} repetitions:")
+    print(f"{'workers':>8}{'frames/s':>10}{'x 1 worker':>12}{'x drawing':>11}{'drawing thread':>16}{'repeated':>10}")
+    per_s = {}
+    for workers, run in sorted(pipelines.items()):
+        per_s[workers] = run["frames"] / run["real"]
+        print(f"{workers:>8}{per_s[workers]:>10.1f}{per_s[workers] / per_s[1]:>12.2f}"
+              f"{per_s[workers] / drawing_per_s:>11.2f}{run['cpu'] / run['frames'] * 1e3:>13.2f} ms"
+              f"{run['repeated']:>10.0f}")
+    print(f"drawing alone (frame_after_update, same run): {drawing_per_s:.1f} frames/s; 'drawing thread' is the "
+          "CPU time per frame of the thread that draws and hands frames over")
+    counts = sorted(per_s)
+    grows = all(per_s[a] < per_s[b] for a, b in zip(counts, counts[1:]))
+    print(f"frames/s grows with workers up to {counts[-1]}: {met(grows)}")
+    if any(run["repeated"] for run in pipelines.values()):
+        print("some frames repeated the one before and were not encoded: the figures above undercount encoding")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bench", default="build/native/out/panel_bench")
+    parser.add_argument("--repetitions", type=int, default=5)
+    parser.add_argument("--core", type=int, default=0, help="the one core to run on (none: -1)")
+    parser.add_argument("--cores", default=None,
+                        help="the cores the frame pipeline runs on, as taskset takes them (4-12); it needs nine "
+                             "for eight workers (default: any)")
+    args = parser.parse_args()
+    core = None if args.core < 0 else args.core
+
+    gauges = report_single_core(args.bench, args.repetitions, core)
+    report_pipeline(args.bench, args.repetitions, args.cores)
 
     if shutil.which("valgrind") is None:
         sys.exit("valgrind is not installed: no instruction counts")
