@@ -62,6 +62,7 @@ struct PlacedElement {
     std::optional<FLOAT64> goal_value{};        // needles: the value whose goal_deg the table gave
     FLOAT64 goal_deg = 0.0;                     // needles: where the table points for it, unwrapped
     PIXPOINT travel_px{};                       // moving images: image size less mask size
+    std::optional<CheckedFields> checked{};     // what the last check of the record read
     bool visible = true;                        // as its last update left it, failures aside
 
     std::span<AxisSource> axis_sources() { return {sources.data(), axes}; }
@@ -315,13 +316,15 @@ void Placement::call_gauge_callback(SINT32 service_id) {
 }
 
 // Every update calls these; they build their messages only when they fail.
-void Placement::check_records_after(SINT32 service_id) const {
+void Placement::check_records_after(SINT32 service_id) {
     const auto fail = [&](const std::string& what) {
         throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) + " after service " +
                                               std::to_string(service_id) + ": " + what);
     };
     try {
-        for (const TreeElement& element : gauge_.elements) check_element(element);
+        for (PlacedElement& state : states_) {
+            if (!state.checked || !holds_as_checked(*state.tree, *state.checked)) state.checked = check_element(*state.tree);
+        }
     } catch (const std::invalid_argument& error) {
         fail(error.what());
     }

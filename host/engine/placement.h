@@ -78,7 +78,7 @@ private:
     void call_gauge_callback(SINT32 service_id);
     // Throws ModuleError when the callback left records the host cannot read safely,
     // or wrote past a block of the host's.
-    void check_records_after(SINT32 service_id) const;
+    void check_records_after(SINT32 service_id);
     std::string text_overrun(const PlacedElement& state) const;
     void bind_element(PlacedElement& state, TokenStore& tokens);
     template <bool Failing>
