@@ -50,6 +50,12 @@ private:
     FLOAT64 end_angle_deg(const CalibrationRow& end) const;
 
     std::vector<Row> rows_;
+    // Every value a number and each above the one before, or each below: a value on a
+    // span other than at its first row then lies on no span before it, nor on any span
+    // when it lies beyond the last row. Values mostly move a little at a time, so the
+    // span found last is looked at first.
+    bool ordered_ = false;
+    mutable std::size_t last_span_ = 0;
     FLOAT64 highest_end_deg_ = 0.0;  // for such a value above 0
     FLOAT64 lowest_end_deg_ = 0.0;   // for any other
     FLOAT64 lowest_value_ = 0.0;
