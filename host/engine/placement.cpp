@@ -258,14 +258,13 @@ void update_as(Element& element, PlacedElement& state, ElementDisplay& display, 
 
 }  // namespace
 
-Placement::Call::Call(Placement& placement) {
-    Placement*& resident = placement.gauge_.residence->resident;
-    if (resident == &placement) return;
+void Placement::move_in() {
+    Placement*& resident = gauge_.residence->resident;
     // Another placement of the same gauge has the same ranges, which the image written
     // next covers whole.
-    if (resident != nullptr) resident->take_back(&resident->gauge_ != &placement.gauge_);
-    placement.image_.write();
-    resident = &placement;
+    if (resident != nullptr) resident->take_back(&resident->gauge_ != &gauge_);
+    image_.write();
+    resident = this;
 }
 
 void Placement::take_back(bool restore_as_stored) {

@@ -57,7 +57,9 @@ public:
 
     class Call {
     public:
-        explicit Call(Placement& placement);
+        explicit Call(Placement& placement) {
+            if (placement.gauge_.residence->resident != &placement) placement.move_in();
+        }
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
     };
@@ -74,6 +76,8 @@ public:
     void call_mouse_handler(std::size_t record, PIXPOINT area_point, FLAGS32 flags);
 
 private:
+    // Writes the placement's image into the records, taking back another's that held them.
+    void move_in();
     void take_back(bool restore_as_stored);
     void call_gauge_callback(SINT32 service_id);
     // Throws ModuleError when the callback left records the host cannot read safely,
