@@ -32,13 +32,13 @@ using AxisValues = std::array<FLOAT64, MAX_ELEMENT_AXES>;
 struct AxisSource {
     MODULE_VAR* var = nullptr;
     SINT32 token_id = 0;
-    const Token* token = nullptr;  // null until bound
+    const Token* token = nullptr;  // null until bound, at install, before any update
 };
 
 // The token the source names now: the one it is bound to, unless code has since moved
 // the source to another.
 const Token& current_token(AxisSource& source, TokenStore& tokens) {
-    if (source.token == nullptr || source.var->id != source.token_id) {
+    if (source.var->id != source.token_id) {
         source.token_id = source.var->id;
         source.token = &tokens.token(source.token_id);
     }
@@ -61,6 +61,7 @@ struct PlacedElement {
     FLOAT64 needle_deg = 0.0;                   // needles: shown, unwrapped
     std::optional<FLOAT64> goal_value{};        // needles: the value whose goal_deg the table gave
     FLOAT64 goal_deg = 0.0;                     // needles: where the table points for it, unwrapped
+    FLOAT64 goal_shown_deg = 0.0;               // needles: goal_deg as shown, [0, 360)
     PIXPOINT travel_px{};                       // moving images: image size less mask size
     std::optional<CheckedFields> checked{};     // what the last check of the record read
     bool visible = true;                        // as its last update left it, failures aside
@@ -176,12 +177,14 @@ void show_kind(ELEMENT_NEEDLE& needle, PlacedElement& state, ElementDisplay& dis
     if (!state.goal_value || std::bit_cast<std::uint64_t>(*state.goal_value) != std::bit_cast<std::uint64_t>(values[0])) {
         state.goal_value = values[0];
         state.goal_deg = state.dial.angle_deg(values[0]);
+        state.goal_shown_deg = normalized_angle_deg(state.goal_deg);
     }
-    const FLOAT64 goal_deg = state.goal_deg;
     needle.host_previous_degrees = needle.host_degrees;
-    state.needle_deg = swept_angle_deg(state.needle_deg, goal_deg, needle.max_degrees_per_tick);
-    needle.host_goal_degrees = normalized_angle_deg(goal_deg);
-    needle.host_degrees = normalized_angle_deg(state.needle_deg);
+    state.needle_deg = swept_angle_deg(state.needle_deg, state.goal_deg, needle.max_degrees_per_tick);
+    needle.host_goal_degrees = state.goal_shown_deg;
+    // A needle mostly reaches its goal within the update.
+    const bool at_goal = std::bit_cast<std::uint64_t>(state.needle_deg) == std::bit_cast<std::uint64_t>(state.goal_deg);
+    needle.host_degrees = at_goal ? state.goal_shown_deg : normalized_angle_deg(state.needle_deg);
     shows_as<NeedleShows>(display.shows) = {needle.host_degrees, needle_bitmap(state.dial.rows())};
 }
 
