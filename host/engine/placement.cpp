@@ -435,9 +435,12 @@ void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_
 template <bool Failing>
 void Placement::update_elements(TokenStore& tokens, const std::set<SINT32>& failure_keys_on) {
     const bool version_610 = gauge_.header->version == GAUGE_HEADER_VERSION_610;
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        PlacedElement& state = states_[i];
-        ElementDisplay& display = displays_[i];
+    // Held here, where the calls into the module cannot reach them, so that the loop
+    // steps through both without working out sizes again.
+    const std::span<PlacedElement> states = states_;
+    ElementDisplay* display_at = displays_.data();
+    for (PlacedElement& state : states) {
+        ElementDisplay& display = *display_at++;
         FailureEffect failure{};
         if constexpr (Failing) failure = failure_effect(failure_rows(*state.record), failure_keys_on);
         if (!failure.frozen) {
