@@ -446,8 +446,10 @@ void Placement::update_elements(TokenStore& tokens, const std::set<SINT32>& fail
         if (!failure.frozen) {
             with_kind(state.kind, *state.record, [&](auto& element) {
                 update_as(element, state, display, tokens, version_610, Failing && failure.at_rest);
+                if constexpr (std::is_same_v<std::remove_reference_t<decltype(element)>, ELEMENT_STRING>) {
+                    if (!state.text.guard_holds()) fail_text_overrun(state);
+                }
             });
-            if (state.kind == ELEMENT_KIND_STRING && !state.text.guard_holds()) fail_text_overrun(state);
             state.visible = display.visible;
         }
         if constexpr (Failing) display.visible = state.visible && !failure.hidden;
