@@ -307,9 +307,8 @@ Placement::~Placement() {
     }
 }
 
-void Placement::call_gauge_callback(SINT32 service_id) {
+void Placement::call_present_callback(SINT32 service_id) {
     GAUGEHDR_610& header = *gauge_.header;
-    if (header.callback == nullptr) return;
     // Module handles are small numbers, so the handle fits the callback's 32 bits.
     const auto extra = static_cast<UINT32>(reinterpret_cast<std::uintptr_t>(module_.handle()));
     header.callback(static_cast<GAUGEHDR*>(&header), service_id, service_id == SERVICE_PRE_INSTALL ? extra : 0);

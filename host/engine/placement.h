@@ -79,7 +79,11 @@ private:
     // Writes the placement's image into the records, taking back another's that held them.
     void move_in();
     void take_back(bool restore_as_stored);
-    void call_gauge_callback(SINT32 service_id);
+    // Whether there is one is asked in line: most gauges have none.
+    void call_gauge_callback(SINT32 service_id) {
+        if (gauge_.header->callback != nullptr) call_present_callback(service_id);
+    }
+    void call_present_callback(SINT32 service_id);
     // Throws ModuleError when the callback left records the host cannot read safely,
     // or wrote past a block of the host's.
     void check_records_after(SINT32 service_id);
