@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
-#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -159,13 +158,6 @@ template <typename Shows>
 Shows& shows_as(ElementShows& shows) {
     if (Shows* held = std::get_if<Shows>(&shows)) return *held;
     return shows.emplace<Shows>();
-}
-
-// A text of the records, up to its terminator or `room` bytes, into a shown string,
-// which is left alone when it already holds it.
-void show_text(std::string& shown, const char* text, std::size_t room) {
-    const std::string_view now(text, strnlen(text, room));
-    if (shown != now) shown.assign(now);
 }
 
 // What each kind shows beyond its record's fields, from its axis values.
