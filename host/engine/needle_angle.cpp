@@ -78,12 +78,6 @@ FLOAT64 Dial::end_angle_deg(const CalibrationRow& end) const {
     return std::isfinite(angle) ? angle : end.angle_deg;
 }
 
-inline FLOAT64 Dial::along(std::size_t i, FLOAT64 value) const {
-    const Row& row = rows_[i];
-    const FLOAT64 span = rows_[i + 1].value - row.value;
-    return span == 0.0 ? row.unwrapped_deg : row.unwrapped_deg + (value - row.value) / span * row.step_deg;
-}
-
 inline FLOAT64 Dial::unbounded_angle_deg(FLOAT64 value) const {
     if (rows_.empty()) return value;
     const std::size_t last = rows_.size() - 1;
@@ -92,11 +86,7 @@ inline FLOAT64 Dial::unbounded_angle_deg(FLOAT64 value) const {
     // Past the first row: on the far side of it from the last.
     const FLOAT64 direction = rows_[last].value - rows_[0].value;
     if ((value - rows_[0].value) * direction < 0.0) return along(0, value);
-    if (ordered_) {
-        const Row& row = rows_[last_span_];
-        if (value >= row.low && value <= row.high && (last_span_ == 0 || value != row.value)) return along(last_span_, value);
-        if ((value - rows_[last].value) * direction > 0.0) return along(last - 1, value);
-    }
+    if (ordered_ && (value - rows_[last].value) * direction > 0.0) return along(last - 1, value);
     for (std::size_t i = 0; i < last; ++i) {
         const Row& row = rows_[i];
         if (value >= row.low && value <= row.high) {
@@ -109,7 +99,7 @@ inline FLOAT64 Dial::unbounded_angle_deg(FLOAT64 value) const {
     return along(last - 1, value);
 }
 
-FLOAT64 Dial::angle_deg(FLOAT64 value) const {
+FLOAT64 Dial::searched_angle_deg(FLOAT64 value) const {
     const FLOAT64 angle = unbounded_angle_deg(value);
     if (std::isfinite(angle)) return angle;
     if (rows_.empty()) return 0.0;
