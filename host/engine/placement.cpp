@@ -314,9 +314,13 @@ void Placement::check_records_after(SINT32 service_id) {
         throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) + " after service " +
                                               std::to_string(service_id) + ": " + what);
     };
+    // The records are reported before the parameter text, and that before a text buffer.
+    const PlacedElement* overrun = nullptr;
     try {
         for (PlacedElement& state : states_) {
             if (!state.checked || !holds_as_checked(*state.tree, *state.checked)) state.checked = check_element(*state.tree);
+            // Only a string's buffer is handed to the module, so only it can be overrun.
+            if (state.kind == ELEMENT_KIND_STRING && overrun == nullptr && !state.text.guard_holds()) overrun = &state;
         }
     } catch (const std::invalid_argument& error) {
         fail(error.what());
@@ -324,10 +328,7 @@ void Placement::check_records_after(SINT32 service_id) {
     if (parameters_ && !parameters_->guard_holds()) {
         fail("wrote past the end of its " + std::to_string(parameters_->size()) + "-byte parameter text");
     }
-    for (const PlacedElement& state : states_) {
-        // Only a string's buffer is handed to the module, so only it can be overrun.
-        if (state.kind == ELEMENT_KIND_STRING && !state.text.guard_holds()) fail(text_overrun(state));
-    }
+    if (overrun != nullptr) fail(text_overrun(*overrun));
 }
 
 std::string Placement::text_overrun(const PlacedElement& state) const {
