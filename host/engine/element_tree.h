@@ -56,8 +56,7 @@ CheckedFields check_element(const TreeElement& element);
 // ended (entries before a terminator may have become terminators: the list is then
 // shorter, and as sound). check_element would then pass again, so a host that checks
 // after every call needs to run it only where this fails.
-inline bool holds_as_checked(const TreeElement& e, const CheckedFields& checked) {
-    const ELEMENT_HEADER& record = *e.record;
+inline bool holds_as_checked(const ELEMENT_HEADER& record, const CheckedFields& checked) {
     if (record.kind != checked.kind || record.failures != checked.failures) return false;
     if (checked.failures != nullptr && checked.failures[checked.failures_end].key != 0) return false;
     if (checked.kind == ELEMENT_KIND_STRING) {

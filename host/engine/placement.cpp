@@ -62,7 +62,7 @@ struct PlacedElement {
     FLOAT64 goal_deg = 0.0;                     // needles: where the table points for it, unwrapped
     FLOAT64 goal_shown_deg = 0.0;               // needles: goal_deg as shown, [0, 360)
     PIXPOINT travel_px{};                       // moving images: image size less mask size
-    std::optional<CheckedFields> checked{};     // what the last check of the record read
+    CheckedFields checked{};                    // what the last check of the record read
     bool visible = true;                        // as its last update left it, failures aside
 
     std::span<AxisSource> axis_sources() { return {sources.data(), axes}; }
@@ -283,7 +283,9 @@ Placement::Placement(const PlacementRequest& request, GaugeModule& module, Modul
     }
     states_.reserve(gauge_.elements.size());
     for (const TreeElement& element : gauge_.elements) {
-        PlacedElement& state = states_.emplace_back(PlacedElement{.tree = &element, .record = element.record, .kind = element.kind});
+        // As the records are stored, which the module's loading checked.
+        PlacedElement& state = states_.emplace_back(
+            PlacedElement{.tree = &element, .record = element.record, .kind = element.kind, .checked = check_element(element)});
         with_kind(state.kind, *state.record, [&](auto& record) {
             const auto vars = source_vars(record);
             std::ranges::transform(vars, state.sources.begin(), [](MODULE_VAR* var) { return AxisSource{var}; });
@@ -318,7 +320,7 @@ void Placement::check_records_after(SINT32 service_id) {
     const PlacedElement* overrun = nullptr;
     try {
         for (PlacedElement& state : states_) {
-            if (!state.checked || !holds_as_checked(*state.tree, *state.checked)) state.checked = check_element(*state.tree);
+            if (!holds_as_checked(*state.record, state.checked)) state.checked = check_element(*state.tree);
             // Only a string's buffer is handed to the module, so only it can be overrun.
             if (state.kind == ELEMENT_KIND_STRING && overrun == nullptr && !state.text.guard_holds()) overrun = &state;
         }
