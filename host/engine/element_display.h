@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <variant>
@@ -107,6 +108,17 @@ struct ElementDisplay {
 
 // Pure mappings from values to what an element shows, here in full since every update
 // asks them for each element.
+
+// A text of the records, up to its terminator or `room` bytes, into a shown string,
+// which is left alone when it already holds it: when the record holds the shown
+// characters and then the terminator, or the shown characters fill its room. (The shown
+// string has no terminator within it, and its own follows it.)
+inline void show_text(std::string& shown, const char* text, std::size_t room) {
+    const std::size_t size = shown.size();
+    const bool held = size < room ? std::memcmp(text, shown.c_str(), size + 1) == 0
+                                  : size == room && std::memcmp(text, shown.data(), size) == 0;
+    if (!held) shown.assign(text, strnlen(text, room));
+}
 
 // Frame = value x scale cut toward zero, plus offset. Below 0 (-1 above all) hides the
 // icon; a frame past the last one is held at the last, so a value beyond the artwork

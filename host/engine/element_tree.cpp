@@ -97,13 +97,18 @@ std::vector<TreeElement> flatten_element_tree(ELEMENT_HEADER* root) {
     return flat;
 }
 
-void check_element(const TreeElement& e) {
+CheckedFields check_element(const TreeElement& e) {
     if (e.record->kind != e.kind) {
         fail(e.row, "kind changed from " + std::to_string(e.kind) + " to " + std::to_string(e.record->kind));
     }
+    CheckedFields checked{.kind = e.kind, .failures = e.record->failures};
     try {
-        failure_rows(*e.record);
-        if (e.kind == ELEMENT_KIND_STRING) highlight_rows(*reinterpret_cast<const ELEMENT_STRING*>(e.record));
+        checked.failures_end = failure_rows(*e.record).size();
+        if (e.kind == ELEMENT_KIND_STRING) {
+            const auto& string = *reinterpret_cast<const ELEMENT_STRING*>(e.record);
+            checked.highlights = string.highlights;
+            checked.highlights_end = highlight_rows(string).size();
+        }
     } catch (const std::invalid_argument& error) {
         fail(e.row, error.what());
     }
@@ -113,12 +118,16 @@ void check_element(const TreeElement& e) {
             fail(e.row, "a string of " + std::to_string(string.chars) + " characters, more than " +
                             std::to_string(MAX_STRING_CHARS));
         }
+        checked.chars = string.chars;
     }
     if (e.kind == ELEMENT_KIND_NEEDLE) {
         const auto& needle = *reinterpret_cast<const ELEMENT_NEEDLE*>(e.record);
         if (needle.table_rows > MAX_TABLE_ROWS) fail(e.row, "a calibration table of " + std::to_string(needle.table_rows) + " rows");
         if (needle.table_rows > 0 && needle.table == nullptr) fail(e.row, "calibration rows but no table");
+        checked.table = needle.table;
+        checked.table_rows = needle.table_rows;
     }
+    return checked;
 }
 
 std::span<FAILURE_RECORD> failure_rows(const ELEMENT_HEADER& element) {

@@ -15,14 +15,18 @@ namespace panelhost {
 // Where the services of one call into a placement's code go.
 class Engine::Receiver final : public ServiceReceiver {
 public:
-    Receiver(Engine& engine, const std::string& placement) : engine_(engine), placement_(placement) {}
+    explicit Receiver(Engine& engine) : engine_(engine) {}
+    Receiver(Engine& engine, const std::string& placement) : engine_(engine), placement_(&placement) {}
+
+    // From now on the services serve the placement of this id; before, no call is made.
+    void serve(const std::string& placement) { placement_ = &placement; }
 
     void lookup_var(MODULE_VAR& var) override { engine_.tokens_.fill(var); }
-    void trigger_key_event(UINT32 event, UINT32 value) override { engine_.send_key_event(placement_, event, value); }
+    void trigger_key_event(UINT32 event, UINT32 value) override { engine_.send_key_event(*placement_, event, value); }
 
 private:
     Engine& engine_;
-    const std::string& placement_;  // the placement's id, which outlives every call into it
+    const std::string* placement_ = nullptr;  // the placement's id, which outlives every call into it
 };
 
 Engine::Engine(EngineOptions options) : options_(options) {
@@ -96,12 +100,14 @@ void Engine::kill(const std::string& id) {
 }
 
 void Engine::update(int cycles) {
+    // One route for the whole update, each placement served in its turn.
+    Receiver receiver(*this);
+    ServiceRoute route(receiver);
     for (int cycle = 0; cycle < cycles; ++cycle) {
         ++cycles_;
         sound_.advance_to(time_s());
         for (const auto& placement : placements_) {
-            Receiver receiver(*this, placement->id());
-            ServiceRoute route(receiver);
+            receiver.serve(placement->id());
             placement->update(tokens_, failures_on_);
             check_sound_buffers(*placement);
         }

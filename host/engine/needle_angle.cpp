@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -60,6 +61,10 @@ Dial::Dial(std::span<const CalibrationRow> rows) {
         unwrapped_deg += step_deg;
     }
     if (rows.empty()) return;
+    const auto rising = [](const CalibrationRow& a, const CalibrationRow& b) { return a.value < b.value; };
+    const auto falling = [](const CalibrationRow& a, const CalibrationRow& b) { return a.value > b.value; };
+    ordered_ = rows.size() > 1 && (std::ranges::adjacent_find(rows, std::not_fn(rising)) == rows.end() ||
+                                   std::ranges::adjacent_find(rows, std::not_fn(falling)) == rows.end());
     const auto by_value = [](const CalibrationRow& a, const CalibrationRow& b) { return a.value < b.value; };
     highest_end_deg_ = end_angle_deg(*std::ranges::max_element(rows, by_value));
     lowest_end_deg_ = end_angle_deg(*std::ranges::min_element(rows, by_value));
@@ -73,29 +78,28 @@ FLOAT64 Dial::end_angle_deg(const CalibrationRow& end) const {
     return std::isfinite(angle) ? angle : end.angle_deg;
 }
 
-FLOAT64 Dial::along(std::size_t i, FLOAT64 value) const {
-    const Row& row = rows_[i];
-    const FLOAT64 span = rows_[i + 1].value - row.value;
-    return span == 0.0 ? row.unwrapped_deg : row.unwrapped_deg + (value - row.value) / span * row.step_deg;
-}
-
-FLOAT64 Dial::unbounded_angle_deg(FLOAT64 value) const {
+inline FLOAT64 Dial::unbounded_angle_deg(FLOAT64 value) const {
     if (rows_.empty()) return value;
     const std::size_t last = rows_.size() - 1;
     if (last == 0) return rows_[0].unwrapped_deg;
 
     // Past the first row: on the far side of it from the last.
-    if ((value - rows_[0].value) * (rows_[last].value - rows_[0].value) < 0.0) return along(0, value);
+    const FLOAT64 direction = rows_[last].value - rows_[0].value;
+    if ((value - rows_[0].value) * direction < 0.0) return along(0, value);
+    if (ordered_ && (value - rows_[last].value) * direction > 0.0) return along(last - 1, value);
     for (std::size_t i = 0; i < last; ++i) {
         const Row& row = rows_[i];
-        if (value >= row.low && value <= row.high) return along(i, value);
+        if (value >= row.low && value <= row.high) {
+            last_span_ = i;
+            return along(i, value);
+        }
     }
     // Past the last row.
     if (rows_[last].value == rows_[last - 1].value) return rows_[last].unwrapped_deg;
     return along(last - 1, value);
 }
 
-FLOAT64 Dial::angle_deg(FLOAT64 value) const {
+FLOAT64 Dial::searched_angle_deg(FLOAT64 value) const {
     const FLOAT64 angle = unbounded_angle_deg(value);
     if (std::isfinite(angle)) return angle;
     if (rows_.empty()) return 0.0;

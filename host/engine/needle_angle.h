@@ -30,7 +30,11 @@ public:
     // angle is not finite (a value of NaN or infinity, or one so large that the turn past
     // the table's end overflows) the needle rests at the table's end: at the row of the
     // highest value for a value above 0, else at the row of the lowest; without a table, at 0.
-    FLOAT64 angle_deg(FLOAT64 value) const;
+    FLOAT64 angle_deg(FLOAT64 value) const {
+        // A value on the span found last, as most are, is placed in line.
+        if (ordered_ && on_span(last_span_, value)) return along(last_span_, value);
+        return searched_angle_deg(value);
+    }
     std::size_t rows() const { return rows_.size(); }
     // The lowest value in the table, NaN values aside; 0 without a table.
     FLOAT64 lowest_value() const { return lowest_value_; }
@@ -43,13 +47,30 @@ private:
         FLOAT64 low, high;    // the values of this row and the next, in order; +inf, -inf for an empty span
     };
 
+    FLOAT64 searched_angle_deg(FLOAT64 value) const;
     FLOAT64 unbounded_angle_deg(FLOAT64 value) const;
+    // Whether an ordered table takes span i for the value: it lies on the span, and on no
+    // span before it.
+    bool on_span(std::size_t i, FLOAT64 value) const {
+        const Row& row = rows_[i];
+        return value >= row.low && value <= row.high && (i == 0 || value != row.value);
+    }
     // From row i, at its unwrapped angle, along the step to row i + 1.
-    FLOAT64 along(std::size_t i, FLOAT64 value) const;
+    FLOAT64 along(std::size_t i, FLOAT64 value) const {
+        const Row& row = rows_[i];
+        const FLOAT64 span = rows_[i + 1].value - row.value;
+        return span == 0.0 ? row.unwrapped_deg : row.unwrapped_deg + (value - row.value) / span * row.step_deg;
+    }
     // Where a value without a finite angle leaves the needle, unwrapped.
     FLOAT64 end_angle_deg(const CalibrationRow& end) const;
 
     std::vector<Row> rows_;
+    // Every value a number and each above the one before, or each below: a value on a
+    // span other than at its first row then lies on no span before it, nor on any span
+    // when it lies beyond the last row. Values mostly move a little at a time, so the
+    // span found last is looked at first.
+    bool ordered_ = false;
+    mutable std::size_t last_span_ = 0;
     FLOAT64 highest_end_deg_ = 0.0;  // for such a value above 0
     FLOAT64 lowest_end_deg_ = 0.0;   // for any other
     FLOAT64 lowest_value_ = 0.0;

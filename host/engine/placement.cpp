@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
-#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -32,13 +31,13 @@ using AxisValues = std::array<FLOAT64, MAX_ELEMENT_AXES>;
 struct AxisSource {
     MODULE_VAR* var = nullptr;
     SINT32 token_id = 0;
-    const Token* token = nullptr;  // null until bound
+    const Token* token = nullptr;  // null until bound, at install, before any update
 };
 
 // The token the source names now: the one it is bound to, unless code has since moved
 // the source to another.
 const Token& current_token(AxisSource& source, TokenStore& tokens) {
-    if (source.token == nullptr || source.var->id != source.token_id) {
+    if (source.var->id != source.token_id) {
         source.token_id = source.var->id;
         source.token = &tokens.token(source.token_id);
     }
@@ -61,7 +60,9 @@ struct PlacedElement {
     FLOAT64 needle_deg = 0.0;                   // needles: shown, unwrapped
     std::optional<FLOAT64> goal_value{};        // needles: the value whose goal_deg the table gave
     FLOAT64 goal_deg = 0.0;                     // needles: where the table points for it, unwrapped
+    FLOAT64 goal_shown_deg = 0.0;               // needles: goal_deg as shown, [0, 360)
     PIXPOINT travel_px{};                       // moving images: image size less mask size
+    CheckedFields checked{};                    // what the last check of the record read
     bool visible = true;                        // as its last update left it, failures aside
 
     std::span<AxisSource> axis_sources() { return {sources.data(), axes}; }
@@ -159,13 +160,6 @@ Shows& shows_as(ElementShows& shows) {
     return shows.emplace<Shows>();
 }
 
-// A text of the records, up to its terminator or `room` bytes, into a shown string,
-// which is left alone when it already holds it.
-void show_text(std::string& shown, const char* text, std::size_t room) {
-    const std::string_view now(text, strnlen(text, room));
-    if (shown != now) shown.assign(now);
-}
-
 // What each kind shows beyond its record's fields, from its axis values.
 void show_kind(ELEMENT_STATIC_IMAGE&, PlacedElement&, ElementDisplay&, const AxisValues&) {}
 
@@ -175,12 +169,14 @@ void show_kind(ELEMENT_NEEDLE& needle, PlacedElement& state, ElementDisplay& dis
     if (!state.goal_value || std::bit_cast<std::uint64_t>(*state.goal_value) != std::bit_cast<std::uint64_t>(values[0])) {
         state.goal_value = values[0];
         state.goal_deg = state.dial.angle_deg(values[0]);
+        state.goal_shown_deg = normalized_angle_deg(state.goal_deg);
     }
-    const FLOAT64 goal_deg = state.goal_deg;
     needle.host_previous_degrees = needle.host_degrees;
-    state.needle_deg = swept_angle_deg(state.needle_deg, goal_deg, needle.max_degrees_per_tick);
-    needle.host_goal_degrees = normalized_angle_deg(goal_deg);
-    needle.host_degrees = normalized_angle_deg(state.needle_deg);
+    state.needle_deg = swept_angle_deg(state.needle_deg, state.goal_deg, needle.max_degrees_per_tick);
+    needle.host_goal_degrees = state.goal_shown_deg;
+    // A needle mostly reaches its goal within the update.
+    const bool at_goal = std::bit_cast<std::uint64_t>(state.needle_deg) == std::bit_cast<std::uint64_t>(state.goal_deg);
+    needle.host_degrees = at_goal ? state.goal_shown_deg : normalized_angle_deg(state.needle_deg);
     shows_as<NeedleShows>(display.shows) = {needle.host_degrees, needle_bitmap(state.dial.rows())};
 }
 
@@ -257,14 +253,13 @@ void update_as(Element& element, PlacedElement& state, ElementDisplay& display, 
 
 }  // namespace
 
-Placement::Call::Call(Placement& placement) {
-    Placement*& resident = placement.gauge_.residence->resident;
-    if (resident == &placement) return;
+void Placement::move_in() {
+    Placement*& resident = gauge_.residence->resident;
     // Another placement of the same gauge has the same ranges, which the image written
     // next covers whole.
-    if (resident != nullptr) resident->take_back(&resident->gauge_ != &placement.gauge_);
-    placement.image_.write();
-    resident = &placement;
+    if (resident != nullptr) resident->take_back(&resident->gauge_ != &gauge_);
+    image_.write();
+    resident = this;
 }
 
 void Placement::take_back(bool restore_as_stored) {
@@ -288,7 +283,9 @@ Placement::Placement(const PlacementRequest& request, GaugeModule& module, Modul
     }
     states_.reserve(gauge_.elements.size());
     for (const TreeElement& element : gauge_.elements) {
-        PlacedElement& state = states_.emplace_back(PlacedElement{.tree = &element, .record = element.record, .kind = element.kind});
+        // As the records are stored, which the module's loading checked.
+        PlacedElement& state = states_.emplace_back(
+            PlacedElement{.tree = &element, .record = element.record, .kind = element.kind, .checked = check_element(element)});
         with_kind(state.kind, *state.record, [&](auto& record) {
             const auto vars = source_vars(record);
             std::ranges::transform(vars, state.sources.begin(), [](MODULE_VAR* var) { return AxisSource{var}; });
@@ -304,9 +301,8 @@ Placement::~Placement() {
     }
 }
 
-void Placement::call_gauge_callback(SINT32 service_id) {
+void Placement::call_present_callback(SINT32 service_id) {
     GAUGEHDR_610& header = *gauge_.header;
-    if (header.callback == nullptr) return;
     // Module handles are small numbers, so the handle fits the callback's 32 bits.
     const auto extra = static_cast<UINT32>(reinterpret_cast<std::uintptr_t>(module_.handle()));
     header.callback(static_cast<GAUGEHDR*>(&header), service_id, service_id == SERVICE_PRE_INSTALL ? extra : 0);
@@ -315,23 +311,26 @@ void Placement::call_gauge_callback(SINT32 service_id) {
 }
 
 // Every update calls these; they build their messages only when they fail.
-void Placement::check_records_after(SINT32 service_id) const {
+void Placement::check_records_after(SINT32 service_id) {
     const auto fail = [&](const std::string& what) {
         throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) + " after service " +
                                               std::to_string(service_id) + ": " + what);
     };
+    // The records are reported before the parameter text, and that before a text buffer.
+    const PlacedElement* overrun = nullptr;
     try {
-        for (const TreeElement& element : gauge_.elements) check_element(element);
+        for (PlacedElement& state : states_) {
+            if (!holds_as_checked(*state.record, state.checked)) state.checked = check_element(*state.tree);
+            // Only a string's buffer is handed to the module, so only it can be overrun.
+            if (state.kind == ELEMENT_KIND_STRING && overrun == nullptr && !state.text.guard_holds()) overrun = &state;
+        }
     } catch (const std::invalid_argument& error) {
         fail(error.what());
     }
     if (parameters_ && !parameters_->guard_holds()) {
         fail("wrote past the end of its " + std::to_string(parameters_->size()) + "-byte parameter text");
     }
-    for (const PlacedElement& state : states_) {
-        // Only a string's buffer is handed to the module, so only it can be overrun.
-        if (state.kind == ELEMENT_KIND_STRING && !state.text.guard_holds()) fail(text_overrun(state));
-    }
+    if (overrun != nullptr) fail(text_overrun(*overrun));
 }
 
 std::string Placement::text_overrun(const PlacedElement& state) const {
@@ -430,16 +429,21 @@ void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_
 template <bool Failing>
 void Placement::update_elements(TokenStore& tokens, const std::set<SINT32>& failure_keys_on) {
     const bool version_610 = gauge_.header->version == GAUGE_HEADER_VERSION_610;
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        PlacedElement& state = states_[i];
-        ElementDisplay& display = displays_[i];
+    // Held here, where the calls into the module cannot reach them, so that the loop
+    // steps through both without working out sizes again.
+    const std::span<PlacedElement> states = states_;
+    ElementDisplay* display_at = displays_.data();
+    for (PlacedElement& state : states) {
+        ElementDisplay& display = *display_at++;
         FailureEffect failure{};
         if constexpr (Failing) failure = failure_effect(failure_rows(*state.record), failure_keys_on);
         if (!failure.frozen) {
             with_kind(state.kind, *state.record, [&](auto& element) {
                 update_as(element, state, display, tokens, version_610, Failing && failure.at_rest);
+                if constexpr (std::is_same_v<std::remove_reference_t<decltype(element)>, ELEMENT_STRING>) {
+                    if (!state.text.guard_holds()) fail_text_overrun(state);
+                }
             });
-            if (state.kind == ELEMENT_KIND_STRING && !state.text.guard_holds()) fail_text_overrun(state);
             state.visible = display.visible;
         }
         if constexpr (Failing) display.visible = state.visible && !failure.hidden;

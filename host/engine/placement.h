@@ -57,7 +57,9 @@ public:
 
     class Call {
     public:
-        explicit Call(Placement& placement);
+        explicit Call(Placement& placement) {
+            if (placement.gauge_.residence->resident != &placement) placement.move_in();
+        }
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
     };
@@ -74,11 +76,17 @@ public:
     void call_mouse_handler(std::size_t record, PIXPOINT area_point, FLAGS32 flags);
 
 private:
+    // Writes the placement's image into the records, taking back another's that held them.
+    void move_in();
     void take_back(bool restore_as_stored);
-    void call_gauge_callback(SINT32 service_id);
+    // Whether there is one is asked in line: most gauges have none.
+    void call_gauge_callback(SINT32 service_id) {
+        if (gauge_.header->callback != nullptr) call_present_callback(service_id);
+    }
+    void call_present_callback(SINT32 service_id);
     // Throws ModuleError when the callback left records the host cannot read safely,
     // or wrote past a block of the host's.
-    void check_records_after(SINT32 service_id) const;
+    void check_records_after(SINT32 service_id);
     std::string text_overrun(const PlacedElement& state) const;
     void bind_element(PlacedElement& state, TokenStore& tokens);
     template <bool Failing>

@@ -18,8 +18,6 @@ SINT32 integer_of(FLOAT64 value) {
     return static_cast<SINT32>(value);
 }
 
-const Token unknown_token{};
-
 }  // namespace
 
 TokenStore::TokenStore() {
@@ -30,40 +28,40 @@ TokenStore::TokenStore() {
 }
 
 void TokenStore::declare_integer(SINT32 id) {
-    Token& t = tokens_[id];
+    Token& t = made(id);
     t.integer = true;
     t.value = integer_of(t.value);
 }
 
 bool TokenStore::is_integer(SINT32 id) const {
-    const auto found = tokens_.find(id);
-    return found != tokens_.end() && found->second.integer;
+    const Token* token = known(id);
+    return token != nullptr && token->integer;
 }
 
 void TokenStore::set(SINT32 id, FLOAT64 value) {
-    Token& t = tokens_[id];
+    Token& t = made(id);
     t.value = t.integer ? integer_of(value) : value;
 }
 
 FLOAT64 TokenStore::value(SINT32 id) const {
-    const auto found = tokens_.find(id);
-    return found == tokens_.end() ? 0.0 : found->second.value;
+    const Token* token = known(id);
+    return token == nullptr ? 0.0 : token->value;
 }
 
-void TokenStore::fill(MODULE_VAR& var) const {
-    if (read_log_ != nullptr) read_log_->insert(var.id);
-    const auto found = tokens_.find(var.id);
-    (found == tokens_.end() ? unknown_token : found->second).fill(var);
+Token& TokenStore::made(SINT32 id) {
+    Token& t = tokens_[id];
+    if (static_cast<std::size_t>(static_cast<UINT32>(id)) < by_number_.size()) by_number_[static_cast<UINT32>(id)] = &t;
+    return t;
 }
 
 const Token& TokenStore::token(SINT32 id) {
     if (read_log_ != nullptr) read_log_->insert(id);
-    return tokens_[id];
+    return made(id);
 }
 
 const Token& TokenStore::bind(MODULE_VAR& var) {
     if (read_log_ != nullptr) read_log_->insert(var.id);
-    Token& t = tokens_[var.id];
+    Token& t = made(var.id);
     var.host_var = &t.value;
     var.host_var_type = t.integer ? TOKEN_TYPE_INTEGER32 : TOKEN_TYPE_FLOAT64;
     t.fill(var);

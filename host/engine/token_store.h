@@ -4,6 +4,7 @@
 
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "frame/gauge_records.h"
 
@@ -46,7 +47,11 @@ public:
     FLOAT64 value(SINT32 id) const;
 
     // Fills the record's value field from its token, as lookup_var does.
-    void fill(MODULE_VAR& var) const;
+    void fill(MODULE_VAR& var) const {
+        if (read_log_ != nullptr) read_log_->insert(var.id);
+        const Token* token = known(var.id);
+        (token == nullptr ? Token{} : *token).fill(var);
+    }
     // The token, made known if it was not, for a record to read it without a look-up; it
     // stays where it is.
     const Token& token(SINT32 id);
@@ -63,10 +68,23 @@ public:
     void log_reads(std::set<SINT32>* log) { read_log_ = log; }
 
 private:
+    // The token, made known if it was not.
+    Token& made(SINT32 id);
+    // The token, or null when it was never made known.
+    const Token* known(SINT32 id) const {
+        if (static_cast<std::size_t>(static_cast<UINT32>(id)) < by_number_.size()) return by_number_[static_cast<UINT32>(id)];
+        const auto found = tokens_.find(id);
+        return found == tokens_.end() ? nullptr : &found->second;
+    }
+
     std::set<SINT32>* read_log_ = nullptr;
     // Gauges' code looks tokens up by number at every update; a hash finds one in a few
     // steps where a tree walks a dozen, and its nodes stay where they are.
     std::unordered_map<SINT32, Token> tokens_;
+    // The tokens numbered from 0 to below DIRECT_NUMBERS, as the modules' mostly are, found
+    // by their number at once; null for one not made known.
+    static constexpr std::size_t DIRECT_NUMBERS = 1024;
+    std::vector<Token*> by_number_ = std::vector<Token*>(DIRECT_NUMBERS);
 };
 
 }  // namespace panelhost

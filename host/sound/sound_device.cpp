@@ -107,6 +107,7 @@ void SoundDevice::play(BufferId id, bool looping) {
     started->looping = looping;
     if (started->playing) return;
     started->playing = true;
+    ++playing_count_;
     started->anchor_s = now_s_;
     starts_.push_back({now_s_, started->resource_id});
 }
@@ -117,7 +118,10 @@ bool SoundDevice::is_playing(BufferId id) const {
 }
 
 void SoundDevice::release_buffer(BufferId id) {
-    if (const Buffer* released = buffer(id)) note_written_past(*released);
+    if (const Buffer* released = buffer(id)) {
+        note_written_past(*released);
+        if (released->playing) --playing_count_;
+    }
     std::erase(lent_, id);
     buffers_.erase(id);
 }
@@ -137,8 +141,10 @@ void SoundDevice::mix_until(double end_s) {
     const auto end = static_cast<std::size_t>(std::llround(end_s * output_rate_hz_));
     if (end <= begin) return;
     mixing_.clear();
-    for (const auto& [id, candidate] : buffers_) {
-        if (candidate.playing && candidate.gain > 0.0) mixing_.push_back(&candidate);
+    if (playing_count_ > 0) {
+        for (const auto& [id, candidate] : buffers_) {
+            if (candidate.playing && candidate.gain > 0.0) mixing_.push_back(&candidate);
+        }
     }
     if (mixing_.empty()) {
         silence_after_mixed_ += end - begin;
@@ -164,6 +170,7 @@ void SoundDevice::mix_until(double end_s) {
 }
 
 void SoundDevice::stop_finished(double at_s) {
+    if (playing_count_ == 0) return;
     for (auto& [id, candidate] : buffers_) {
         if (!candidate.playing || candidate.looping) continue;
         const double remaining_s =
@@ -171,6 +178,7 @@ void SoundDevice::stop_finished(double at_s) {
         if (at_s >= candidate.anchor_s + remaining_s) {
             // Played to its end: the next play starts from the beginning.
             candidate.playing = false;
+            --playing_count_;
             candidate.anchor_frame = 0;
         }
     }

@@ -116,6 +116,8 @@ private:
     double now_s_ = 0.0;
     BufferId next_id_ = 1;
     std::map<BufferId, Buffer> buffers_;
+    // Of buffers_, those playing: an update while none plays walks none of them.
+    std::size_t playing_count_ = 0;
     std::vector<BufferId> lent_;  // whose bytes a lock has handed out and no unlock given back
     WaveResourceIndex resources_;
     std::vector<SoundStart> starts_;

@@ -118,6 +118,37 @@ struct ChangeCase {
     std::function<void(ElementDisplay&)> change;
 };
 
+struct TextCase {
+    std::string name;
+    std::string shown;   // before
+    std::string record;  // the record's bytes, as many as its room
+    std::string expected;
+};
+
+// What is shown is the record's text up to its terminator or its room, however the
+// shown text compares with it.
+TEST(ShowText, ShowsTheRecordsTextUpToItsTerminatorOrItsRoom) {
+    using namespace std::string_literals;
+    const std::vector<TextCase> cases = {
+        {"the same text", "12", "12\0\0"s, "12"},
+        {"the same, then other bytes past the terminator", "12", "12\0x"s, "12"},
+        {"a longer text", "12", "123\0"s, "123"},
+        {"a shorter text", "123", "12\0\0"s, "12"},
+        {"another text of the same length", "12", "13\0\0"s, "13"},
+        {"filling the room: the same", "1234", "1234", "1234"},
+        {"filling the room, where the shown text ended", "123", "1234", "1234"},
+        {"filling the room: another", "1234", "1243", "1243"},
+        {"empty, from a text", "12", "\0\0\0\0"s, ""},
+        {"a text, from empty", "", "7\0\0\0"s, "7"},
+        {"a shown text longer than the room", "12345", "1234", "1234"},
+    };
+    for (const TextCase& c : cases) {
+        std::string shown = c.shown;
+        show_text(shown, c.record.data(), c.record.size());
+        EXPECT_EQ(shown, c.expected) << c.name;
+    }
+}
+
 TEST(ElementDisplayEquality, EveryFieldCounts) {
     ElementDisplay text_element;
     text_element.kind = ELEMENT_KIND_STRING;

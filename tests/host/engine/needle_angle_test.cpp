@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace panelhost {
@@ -54,6 +55,31 @@ TEST(DialAngle, FollowsTheTableInEveryRegion) {
     };
     for (const DialCase& c : cases) {
         EXPECT_NEAR(normalized_angle_deg(dial_angle_deg(c.rows, c.value)), c.expected_deg, 1e-9) << c.region;
+    }
+}
+
+// A dial asked again and again (as a needle asks it each update) gives for every value
+// what a dial asked once gives, to the bit, whichever span it was asked about before:
+// values on shared rows, beyond both ends, moving back and forth, and not numbers.
+TEST(DialAngle, AskedInAnyOrderGivesWhatItGivesAskedOnce) {
+    const std::vector<std::pair<std::string, std::vector<CalibrationRow>>> tables = {
+        {"rising", {{0, 350}, {10, 80}, {20, 90}, {30, 170}, {40, 300}}},
+        {"falling", {{40, 300}, {30, 170}, {20, 90}, {10, 80}, {0, 350}}},
+        {"two rows", QUARTER},
+        {"doubled rows", HELD_AT_BOTH_ENDS},
+        {"values back and forth", {{0, 0}, {20, 90}, {10, 180}, {30, 270}}},
+    };
+    constexpr FLOAT64 INF = std::numeric_limits<FLOAT64>::infinity();
+    const std::vector<FLOAT64> values = {5,  15, 10, 10, 20, 9.999, 35, 40, 40.5, 100, 40, 30, 0, -0.0, -7,
+                                         0,  25, 31, 29, 12, std::nan(""), 12, INF, 12, -INF, 1e308, -1e308, 30, 20};
+    for (const auto& [name, rows] : tables) {
+        const Dial dial(rows);
+        for (const FLOAT64 value : values) {
+            const FLOAT64 asked_once = dial_angle_deg(rows, value);
+            const FLOAT64 asked_again = dial.angle_deg(value);
+            EXPECT_TRUE(asked_again == asked_once || (std::isnan(asked_again) && std::isnan(asked_once)))
+                << name << " at " << value << ": " << asked_again << ", asked once " << asked_once;
+        }
     }
 }
 

@@ -48,16 +48,31 @@ TEST(RecordRewrites, ARewriteBeyondTheLoadLimitsIsRefusedNamingTheModuleAndRow) 
     EXPECT_EQ(clean.elements().size(), 3u);
 }
 
+// By the first update every record has passed the checks after services 2 and 14; a
+// rewrite after them is found all the same, a list's terminator taken away in place too.
 TEST(RecordRewrites, ARewriteAtAnUpdateStopsTheUpdate) {
-    Engine engine;
-    engine.load(RECORD_REWRITES_MODULE);
-    engine.place({.id = "late", .gauge = "Rewriter", .parameters = "6:chars_wrap"});
-    try {
-        engine.update();
-        ADD_FAILURE() << "updated";
-    } catch (const ModuleError& error) {
-        EXPECT_NE(error.problem().find("after service 6: element 1.2: a string of 4294967295"), std::string::npos)
-            << error.what();
+    const std::vector<RewriteCase> cases = {
+        {"row count", "6:rows", "after service 6: element 1.1: a calibration table of 2000 rows"},
+        {"null table", "6:null_table", "after service 6: element 1.1: calibration rows but no table"},
+        {"kind", "6:kind", "after service 6: element 1: kind changed from 0 to 6"},
+        {"chars wrapping chars + 1", "6:chars_wrap", "after service 6: element 1.2: a string of 4294967295 characters"},
+        {"failures moved to an unterminated list", "6:failures", "after service 6: element 1.1: failure list has no terminator"},
+        {"failures' terminator taken away", "6:failures_in_place",
+         "after service 6: element 1.1: failure list has no terminator"},
+        {"highlights' terminator taken away", "6:highlights_in_place",
+         "after service 6: element 1.2: highlight list has no terminator"},
+    };
+    for (const RewriteCase& c : cases) {
+        Engine engine;
+        engine.load(RECORD_REWRITES_MODULE);
+        engine.place({.id = "late", .gauge = "Rewriter", .parameters = c.rewrite});
+        try {
+            engine.update();
+            ADD_FAILURE() << c.name << ": updated";
+        } catch (const ModuleError& error) {
+            EXPECT_NE(error.problem().find("gauge \"Rewriter\" " + c.problem), std::string::npos)
+                << c.name << ": " << error.what();
+        }
     }
 }
 

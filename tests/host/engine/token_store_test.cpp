@@ -22,6 +22,29 @@ TEST(TokenStore, ATokenNeverSetReadsZero) {
     EXPECT_EQ(tokens.value(61), 0.0);
 }
 
+// Small numbers are found another way than large and negative ones; every number is
+// served alike: unknown reads 0, a set value reads back, an integer declared is one,
+// and a bound record is tied to the token that set and value see.
+TEST(TokenStore, TokensOfAnyNumberAreFoundAlike) {
+    for (const SINT32 id : {0, 1023, 1024, 66322, -1, -2147483647 - 1, 2147483647}) {
+        TokenStore tokens;
+        EXPECT_EQ(filled(tokens, id).value.n, 0.0) << id;
+        EXPECT_FALSE(tokens.is_integer(id)) << id;
+        tokens.set(id, 2.5);
+        EXPECT_EQ(filled(tokens, id).value.n, 2.5) << id;
+        EXPECT_EQ(tokens.value(id), 2.5) << id;
+        MODULE_VAR var{};
+        var.id = id;
+        const Token& bound = tokens.bind(var);
+        tokens.set(id, 4.0);
+        EXPECT_EQ(*static_cast<const FLOAT64*>(var.host_var), 4.0) << id;
+        EXPECT_EQ(&tokens.token(id), &bound) << id;
+        tokens.declare_integer(id);
+        EXPECT_TRUE(tokens.is_integer(id)) << id;
+        EXPECT_EQ(filled(tokens, id).value.i, 4) << id;
+    }
+}
+
 TEST(TokenStore, FloatTokensKeepTheirValue) {
     TokenStore tokens;
     tokens.set(61, -3.25);

@@ -17,6 +17,11 @@ FLOAT64 FRAME_CALL label_text(ELEMENT_STRING* label);
 
 bool overrun_at_next_label = false;
 
+// Lists the records start with, each ending at its second entry; the faults "in place"
+// take their terminators away, where they are.
+FAILURE_RECORD needle_failures[1100] = {{.key = 7, .action = 0, .reserved = 0}};
+STRING_HIGHLIGHT label_highlights[1100] = {{.selection = 1, .first = 0, .last = 1}};
+
 struct RewriterRecords {
     GAUGEHDR header;
     frame::ElementList<1> root;
@@ -34,10 +39,11 @@ constexpr RewriterRecords rewriter_records(RewriterRecords& self) {
         .face = frame::static_image(self.header, {.bitmap = 1, .image_flags = 0x3, .next = self.face_next.entries}),
         .face_next = frame::list(self.needle, self.label),
         .needle = frame::needle(self.header, {.bitmap = 4, .position = {20, 10}, .reference = {0, 0}, .token = 100,
-                                              .table = self.table, .image_flags = 0x3}),
+                                              .table = self.table, .failures = needle_failures, .image_flags = 0x3}),
         .table = {frame::row(20, 0, 0), frame::row(30, 10, 100)},
         .label = frame::string(self.header, {.position = {0, 0}, .tokens = {100, 0, 0}, .callback = label_text, .size = {40, 10},
-                                             .text_color = 0xffffff, .background_color = 0, .font = "Arial", .chars = 4, .image_flags = 0x3}),
+                                             .text_color = 0xffffff, .background_color = 0, .font = "Arial", .chars = 4, .highlights = label_highlights,
+                                             .image_flags = 0x3}),
     };
 }
 
@@ -93,6 +99,12 @@ void rewrite(const char* what, GAUGEHDR& header) {
     if (std::strcmp(what, "failures") == 0) {
         for (FAILURE_RECORD& failure : unterminated_failures) failure = {.key = 7, .action = 0, .reserved = 0};
         rewriter.needle.header.failures = unterminated_failures;
+    }
+    if (std::strcmp(what, "failures_in_place") == 0) {
+        for (FAILURE_RECORD& failure : needle_failures) failure.key = 7;
+    }
+    if (std::strcmp(what, "highlights_in_place") == 0) {
+        for (STRING_HIGHLIGHT& highlight : label_highlights) highlight.selection = 1;
     }
 }
 
