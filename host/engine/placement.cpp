@@ -236,10 +236,11 @@ void show_element(Element& element, PlacedElement& state, ElementDisplay& displa
 }
 
 // One update of an element whose failures leave it free to move: its sources filled and
-// its callbacks called, or at rest without either.
+// its callbacks called, or at rest without either. Made one body with all it calls in
+// this file, whose calls and the values they hand over cost an element more than its work.
 template <typename Element>
-void update_as(Element& element, PlacedElement& state, ElementDisplay& display, TokenStore& tokens,
-                    bool version_610, bool at_rest) {
+[[gnu::flatten]] void update_as(Element& element, PlacedElement& state, ElementDisplay& display, TokenStore& tokens,
+                                bool version_610, bool at_rest) {
     if (at_rest) {
         show_element(element, state, display, rest_values(state.dial));
         return;
