@@ -236,15 +236,11 @@ void show_element(Element& element, PlacedElement& state, ElementDisplay& displa
 }
 
 // One update of an element whose failures leave it free to move: its sources filled and
-// its callbacks called, or at rest without either. Made one body with all it calls in
-// this file, whose calls and the values they hand over cost an element more than its work.
+// its callbacks called. Made one body with all it calls in this file, whose calls and the
+// values they hand over cost an element more than its work.
 template <typename Element>
 [[gnu::flatten]] void update_as(Element& element, PlacedElement& state, ElementDisplay& display, TokenStore& tokens,
-                                bool version_610, bool at_rest) {
-    if (at_rest) {
-        show_element(element, state, display, rest_values(state.dial));
-        return;
-    }
+                                bool version_610) {
     for (std::size_t axis = 0; axis < AXES<Element>; ++axis) {
         AxisSource& source = state.sources[axis];
         current_token(source, tokens).fill(*source.var);
@@ -440,7 +436,12 @@ void Placement::update_elements(TokenStore& tokens, const std::set<SINT32>& fail
         if constexpr (Failing) failure = failure_effect(failure_rows(*state.record), failure_keys_on);
         if (!failure.frozen) {
             with_kind(state.kind, *state.record, [&](auto& element) {
-                update_as(element, state, display, tokens, version_610, Failing && failure.at_rest);
+                // At rest, neither its sources are filled nor its callbacks called.
+                if (Failing && failure.at_rest) {
+                    show_element(element, state, display, rest_values(state.dial));
+                } else {
+                    update_as(element, state, display, tokens, version_610);
+                }
                 if constexpr (std::is_same_v<std::remove_reference_t<decltype(element)>, ELEMENT_STRING>) {
                     if (!state.text.guard_holds()) fail_text_overrun(state);
                 }
