@@ -63,7 +63,7 @@ struct PlacedElement {
     FLOAT64 goal_shown_deg = 0.0;               // needles: goal_deg as shown, [0, 360)
     PIXPOINT travel_px{};                       // moving images: image size less mask size
     CheckedFields checked{};                    // what the last check of the record read
-    bool visible = true;                        // as its last update left it, failures aside
+    bool visible = true;                        // while failures are on: as its last update left it, failures aside
 
     std::span<AxisSource> axis_sources() { return {sources.data(), axes}; }
 };
@@ -369,7 +369,6 @@ void Placement::install(TokenStore& tokens) {
             display.values.resize(VALUES<Element>);
             show_element(element, state, display, {});
         });
-        state.visible = display.visible;
     }
 
     call_gauge_callback(SERVICE_CONNECT_TO_WINDOW);
@@ -430,6 +429,20 @@ void Placement::update_elements(TokenStore& tokens, const std::set<SINT32>& fail
     // steps through both without working out sizes again.
     const std::span<PlacedElement> states = states_;
     ElementDisplay* display_at = displays_.data();
+    // An update without failures leaves every display as its element alone makes it, and
+    // keeps nothing apart; the first one with failures after it takes that as its elements'.
+    if (Failing != updated_with_failures_) {
+        for (PlacedElement& state : states) {
+            ElementDisplay& display = *display_at++;
+            if constexpr (Failing) {
+                state.visible = display.visible;
+            } else {
+                display.dark = false;
+            }
+        }
+        display_at = displays_.data();
+        updated_with_failures_ = Failing;
+    }
     for (PlacedElement& state : states) {
         ElementDisplay& display = *display_at++;
         FailureEffect failure{};
@@ -446,10 +459,12 @@ void Placement::update_elements(TokenStore& tokens, const std::set<SINT32>& fail
                     if (!state.text.guard_holds()) fail_text_overrun(state);
                 }
             });
-            state.visible = display.visible;
+            if constexpr (Failing) state.visible = display.visible;
         }
-        if constexpr (Failing) display.visible = state.visible && !failure.hidden;
-        display.dark = failure.dark;
+        if constexpr (Failing) {
+            display.visible = state.visible && !failure.hidden;
+            display.dark = failure.dark;
+        }
     }
 }
 
