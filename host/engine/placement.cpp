@@ -58,7 +58,7 @@ struct PlacedElement {
     GuardedBuffer text{};                       // strings: chars + 1 bytes
     Dial dial{};                                // needles: the calibration taken at install
     FLOAT64 needle_deg = 0.0;                   // needles: shown, unwrapped
-    std::optional<FLOAT64> goal_value{};        // needles: the value whose goal_deg the table gave
+    FLOAT64 goal_value = 0.0;                   // needles: the value whose goal_deg the table gave
     FLOAT64 goal_deg = 0.0;                     // needles: where the table points for it, unwrapped
     FLOAT64 goal_shown_deg = 0.0;               // needles: goal_deg as shown, [0, 360)
     PIXPOINT travel_px{};                       // moving images: image size less mask size
@@ -163,21 +163,32 @@ Shows& shows_as(ElementShows& shows) {
 // What each kind shows beyond its record's fields, from its axis values.
 void show_kind(ELEMENT_STATIC_IMAGE&, PlacedElement&, ElementDisplay&, const AxisValues&) {}
 
+// Where the needle's table points for the value.
+void aim_needle(PlacedElement& state, FLOAT64 value) {
+    state.goal_value = value;
+    state.goal_deg = state.dial.angle_deg(value);
+    state.goal_shown_deg = normalized_angle_deg(state.goal_deg);
+}
+
 void show_kind(ELEMENT_NEEDLE& needle, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
     // The table is walked again only for a value that changed, to the bit (-0 and 0 may
     // show differently without a table).
-    if (!state.goal_value || std::bit_cast<std::uint64_t>(*state.goal_value) != std::bit_cast<std::uint64_t>(values[0])) {
-        state.goal_value = values[0];
-        state.goal_deg = state.dial.angle_deg(values[0]);
-        state.goal_shown_deg = normalized_angle_deg(state.goal_deg);
+    if (std::bit_cast<std::uint64_t>(state.goal_value) != std::bit_cast<std::uint64_t>(values[0])) {
+        aim_needle(state, values[0]);
     }
-    needle.host_previous_degrees = needle.host_degrees;
-    state.needle_deg = swept_angle_deg(state.needle_deg, state.goal_deg, needle.max_degrees_per_tick);
-    needle.host_goal_degrees = state.goal_shown_deg;
+    // Worked out apart from the records, which the compiler must otherwise take to share
+    // the needle's memory.
+    const FLOAT64 needle_deg = swept_angle_deg(state.needle_deg, state.goal_deg, needle.max_degrees_per_tick);
+    const FLOAT64 goal_shown_deg = state.goal_shown_deg;
+    state.needle_deg = needle_deg;
     // A needle mostly reaches its goal within the update.
-    const bool at_goal = std::bit_cast<std::uint64_t>(state.needle_deg) == std::bit_cast<std::uint64_t>(state.goal_deg);
-    needle.host_degrees = at_goal ? state.goal_shown_deg : normalized_angle_deg(state.needle_deg);
-    shows_as<NeedleShows>(display.shows) = {needle.host_degrees, needle_bitmap(state.dial.rows())};
+    const bool at_goal = std::bit_cast<std::uint64_t>(needle_deg) == std::bit_cast<std::uint64_t>(state.goal_deg);
+    const FLOAT64 shown_deg = at_goal ? goal_shown_deg : normalized_angle_deg(needle_deg);
+    needle.host_previous_degrees = needle.host_degrees;
+    needle.host_goal_degrees = goal_shown_deg;
+    needle.host_degrees = shown_deg;
+    // Its bitmap is drawn as the table taken at install has it, shown from then on.
+    shows_as<NeedleShows>(display.shows).angle_deg = shown_deg;
 }
 
 void show_kind(ELEMENT_STRING& string, PlacedElement& state, ElementDisplay& display, const AxisValues&) {
@@ -363,6 +374,7 @@ void Placement::install(TokenStore& tokens) {
         ElementDisplay& display = displays_[i];
         display.row = state.tree->row;
         display.kind = state.kind;
+        if (state.kind == ELEMENT_KIND_NEEDLE) display.shows = NeedleShows{.bitmap = needle_bitmap(state.dial.rows())};
         with_kind(state.kind, *state.record, [&](auto& element) {
             using Element = std::remove_reference_t<decltype(element)>;
             display.tokens.resize(AXES<Element>);
@@ -396,7 +408,8 @@ void Placement::bind_element(PlacedElement& state, TokenStore& tokens) {
                 rows.push_back({row.value, row.host_degrees});
             }
             state.dial = Dial(rows);
-            state.needle_deg = state.dial.angle_deg(0.0);
+            aim_needle(state, 0.0);
+            state.needle_deg = state.goal_deg;
             break;
         }
         case ELEMENT_KIND_MOVING_IMAGE: {
