@@ -89,6 +89,8 @@ void with_kind(ELEMENT_KIND kind, ELEMENT_HEADER& record, Act&& act) {
         case ELEMENT_KIND_MOVING_IMAGE: act(reinterpret_cast<ELEMENT_MOVING_IMAGE&>(record)); return;
         case ELEMENT_KIND_SPRITE: act(reinterpret_cast<ELEMENT_SPRITE&>(record)); return;
     }
+    // The module's loading refuses any other kind, so the switch need not test for one.
+    __builtin_unreachable();
 }
 
 // Each kind's token records, in axis order.
