@@ -99,7 +99,8 @@ inline FLOAT64 Dial::unbounded_angle_deg(FLOAT64 value) const {
     return along(last - 1, value);
 }
 
-FLOAT64 Dial::searched_angle_deg(FLOAT64 value) const {
+// With the walk in its body: most needles that come here lie beyond an end of their table.
+[[gnu::flatten]] FLOAT64 Dial::searched_angle_deg(FLOAT64 value) const {
     const FLOAT64 angle = unbounded_angle_deg(value);
     if (std::isfinite(angle)) return angle;
     if (rows_.empty()) return 0.0;
