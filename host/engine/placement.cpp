@@ -155,11 +155,23 @@ bool show_record_fields(const ELEMENT_HEADER& element, ElementDisplay& display) 
     return display.visible;
 }
 
-// The alternative a display already holds, so that its strings keep their capacity.
+// What a display of each kind holds before it first shows anything. A needle's bitmap
+// is drawn the way the table taken at install has it, from then on.
+ElementShows first_shows(ELEMENT_STATIC_IMAGE&, const PlacedElement&) { return StaticShows{}; }
+ElementShows first_shows(ELEMENT_NEEDLE&, const PlacedElement& state) {
+    return NeedleShows{.bitmap = needle_bitmap(state.dial.rows())};
+}
+ElementShows first_shows(ELEMENT_STRING&, const PlacedElement&) { return StringShows{}; }
+ElementShows first_shows(ELEMENT_SLIDER&, const PlacedElement&) { return SliderShows{}; }
+ElementShows first_shows(ELEMENT_ICON&, const PlacedElement&) { return IconShows{}; }
+ElementShows first_shows(ELEMENT_MOVING_IMAGE&, const PlacedElement&) { return MovingImageShows{}; }
+ElementShows first_shows(ELEMENT_SPRITE&, const PlacedElement&) { return SpriteShows{}; }
+
+// The alternative first_shows gave the display, which it holds from then on: taken
+// without asking the variant which it holds, and with a string's capacity kept.
 template <typename Shows>
-Shows& shows_as(ElementShows& shows) {
-    if (Shows* held = std::get_if<Shows>(&shows)) return *held;
-    return shows.emplace<Shows>();
+Shows& held_shows(ElementShows& shows) {
+    return *std::get_if<Shows>(&shows);
 }
 
 // What each kind shows beyond its record's fields, from its axis values.
@@ -189,12 +201,11 @@ void show_kind(ELEMENT_NEEDLE& needle, PlacedElement& state, ElementDisplay& dis
     needle.host_previous_degrees = needle.host_degrees;
     needle.host_goal_degrees = goal_shown_deg;
     needle.host_degrees = shown_deg;
-    // Its bitmap is drawn as the table taken at install has it, shown from then on.
-    shows_as<NeedleShows>(display.shows).angle_deg = shown_deg;
+    held_shows<NeedleShows>(display.shows).angle_deg = shown_deg;
 }
 
 void show_kind(ELEMENT_STRING& string, PlacedElement& state, ElementDisplay& display, const AxisValues&) {
-    auto& shows = shows_as<StringShows>(display.shows);
+    auto& shows = held_shows<StringShows>(display.shows);
     show_text(shows.text, state.text.data(), state.text.size());
     shows.size = string.size;
     shows.text_color = string.text_color;
@@ -208,27 +219,27 @@ void show_kind(ELEMENT_STRING& string, PlacedElement& state, ElementDisplay& dis
 }
 
 void show_kind(ELEMENT_SLIDER& slider, PlacedElement&, ElementDisplay& display, const AxisValues& values) {
-    shows_as<SliderShows>(display.shows) = {scaled_offset_px(values[0], slider.scale_x),
-                                            scaled_offset_px(values[1], slider.scale_y)};
+    held_shows<SliderShows>(display.shows) = {scaled_offset_px(values[0], slider.scale_x),
+                                              scaled_offset_px(values[1], slider.scale_y)};
 }
 
 void show_kind(ELEMENT_ICON& icon, PlacedElement&, ElementDisplay& display, const AxisValues& values) {
     const auto frame = icon_frame(values[0], icon.scale, icon.offset, icon.frames);
     icon.host_previous_frame = icon.host_frame;
     icon.host_frame = frame.value_or(-1);
-    shows_as<IconShows>(display.shows) = {frame};
+    held_shows<IconShows>(display.shows) = {frame};
     display.visible = display.visible && frame.has_value();
 }
 
 void show_kind(ELEMENT_MOVING_IMAGE& moving, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
-    shows_as<MovingImageShows>(display.shows) = {
+    held_shows<MovingImageShows>(display.shows) = {
         moving_image_offset_px(values[0], moving.min_x, moving.max_x, state.travel_px.x),
         moving_image_offset_px(values[1], moving.min_y, moving.max_y, state.travel_px.y)};
 }
 
 void show_kind(ELEMENT_SPRITE& sprite, PlacedElement&, ElementDisplay& display, const AxisValues& values) {
     const FLOAT64 rotation_deg = sprite_rotation_deg(values[2], sprite.scale_rotation);
-    shows_as<SpriteShows>(display.shows) = {
+    held_shows<SpriteShows>(display.shows) = {
         .offset_x_px = scaled_offset_px(values[0], sprite.scale_x),
         .offset_y_px = scaled_offset_px(values[1], sprite.scale_y),
         .rotation_deg = rotation_deg,
@@ -376,11 +387,11 @@ void Placement::install(TokenStore& tokens) {
         ElementDisplay& display = displays_[i];
         display.row = state.tree->row;
         display.kind = state.kind;
-        if (state.kind == ELEMENT_KIND_NEEDLE) display.shows = NeedleShows{.bitmap = needle_bitmap(state.dial.rows())};
         with_kind(state.kind, *state.record, [&](auto& element) {
             using Element = std::remove_reference_t<decltype(element)>;
             display.tokens.resize(AXES<Element>);
             display.values.resize(VALUES<Element>);
+            display.shows = first_shows(element, state);
             show_element(element, state, display, {});
         });
     }
