@@ -260,11 +260,9 @@ void show_element(Element& element, PlacedElement& state, ElementDisplay& displa
 }
 
 // One update of an element whose failures leave it free to move: its sources filled and
-// its callbacks called. Made one body with all it calls in this file, whose calls and the
-// values they hand over cost an element more than its work.
+// its callbacks called.
 template <typename Element>
-[[gnu::flatten]] void update_as(Element& element, PlacedElement& state, ElementDisplay& display, TokenStore& tokens,
-                                bool version_610) {
+void update_as(Element& element, PlacedElement& state, ElementDisplay& display, TokenStore& tokens, bool version_610) {
     for (std::size_t axis = 0; axis < AXES<Element>; ++axis) {
         AxisSource& source = state.sources[axis];
         current_token(source, tokens).fill(*source.var);
@@ -435,7 +433,9 @@ void Placement::bind_element(PlacedElement& state, TokenStore& tokens) {
     }
 }
 
-void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_on) {
+// Made one body with all it calls in this file: the calls, and the values they hand over,
+// cost an element more than its own work.
+[[gnu::flatten]] void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_on) {
     Call call(*this);
     call_gauge_callback(SERVICE_PRE_UPDATE);
     if (failure_keys_on.empty()) {
