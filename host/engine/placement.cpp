@@ -171,7 +171,9 @@ ElementShows first_shows(ELEMENT_SPRITE&, const PlacedElement&) { return SpriteS
 // without asking the variant which it holds, and with a string's capacity kept.
 template <typename Shows>
 Shows& held_shows(ElementShows& shows) {
-    return *std::get_if<Shows>(&shows);
+    Shows* held = std::get_if<Shows>(&shows);
+    if (held == nullptr) __builtin_unreachable();
+    return *held;
 }
 
 // What each kind shows beyond its record's fields, from its axis values.
