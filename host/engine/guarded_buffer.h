@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,9 @@ public:
     std::size_t size() const { return bytes_.size() - GUARD_BYTES; }
     // Asked after every callback, so in line, and one compare of the whole guard rather
     // than a loop.
-    bool guard_holds() const { return std::memcmp(bytes_.data() + size(), GUARD_PATTERN.data(), GUARD_BYTES) == 0; }
+    bool guard_holds() const {
+        return std::memcmp(std::to_address(bytes_.end()) - GUARD_BYTES, GUARD_PATTERN.data(), GUARD_BYTES) == 0;
+    }
 
 private:
     static constexpr auto GUARD_PATTERN = [] {
