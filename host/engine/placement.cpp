@@ -322,7 +322,9 @@ Placement::~Placement() {
     }
 }
 
-void Placement::call_present_callback(SINT32 service_id) {
+// These two are made in line where they are called, in the update's one body too, which
+// would otherwise call them apart for every gauge with a callback.
+[[gnu::always_inline]] inline void Placement::call_present_callback(SINT32 service_id) {
     GAUGEHDR_610& header = *gauge_.header;
     // Module handles are small numbers, so the handle fits the callback's 32 bits.
     const auto extra = static_cast<UINT32>(reinterpret_cast<std::uintptr_t>(module_.handle()));
@@ -332,7 +334,7 @@ void Placement::call_present_callback(SINT32 service_id) {
 }
 
 // Every update calls these; they build their messages only when they fail.
-void Placement::check_records_after(SINT32 service_id) {
+[[gnu::always_inline]] inline void Placement::check_records_after(SINT32 service_id) {
     const auto fail = [&](const std::string& what) {
         throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) + " after service " +
                                               std::to_string(service_id) + ": " + what);
