@@ -32,13 +32,12 @@ public:
     // highest value for a value above 0, else at the row of the lowest; without a table, at 0.
     FLOAT64 angle_deg(FLOAT64 value) const {
         // A value on the span found last, as most are, is placed in line; so is one that
-        // lies beyond the end of the table where the last one was found.
-        if (ordered_) {
-            if (on_span(last_span_, value)) return along(last_span_, value);
-            if ((last_span_ == 0 && before_first(value)) || (last_span_ + 2 == rows_.size() && after_last(value))) {
-                const FLOAT64 angle = along(last_span_, value);
-                if (std::isfinite(angle)) return angle;
-            }
+        // lies beyond the end of the table where the last one was found. (A span wider
+        // than the largest number gives no finite angle near its ends.)
+        if (ordered_ && (on_span(last_span_, value) || (last_span_ == 0 && before_first(value)) ||
+                         (last_span_ + 2 == rows_.size() && after_last(value)))) {
+            const FLOAT64 angle = along(last_span_, value);
+            if (std::isfinite(angle)) return angle;
         }
         return searched_angle_deg(value);
     }

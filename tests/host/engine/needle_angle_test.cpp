@@ -97,6 +97,7 @@ TEST(DialAngle, AValueWithoutAFiniteAngleRestsAtTheTablesEnd) {
         {"high to low, minus infinity", HIGH_TO_LOW, -INF, 60},
         {"a finite value whose turn overflows", STEEP, 1e10, 90},
         {"a finite value whose turn overflows the other way", STEEP, -1e10, 0},
+        {"a value on a span wider than the largest number", {{-1e308, 0}, {1e308, 90}}, 1e308, 90},
         {"no table, infinity", {}, INF, 0},
         {"no table, NaN", {}, NOT_A_NUMBER, 0},
         {"a table of NaN values", {{NOT_A_NUMBER, 40}, {NOT_A_NUMBER, 80}}, 5, 40},
