@@ -83,10 +83,15 @@ inline FLOAT64 Dial::unbounded_angle_deg(FLOAT64 value) const {
     const std::size_t last = rows_.size() - 1;
     if (last == 0) return rows_[0].unwrapped_deg;
 
-    // Past the first row: on the far side of it from the last.
-    const FLOAT64 direction = rows_[last].value - rows_[0].value;
-    if ((value - rows_[0].value) * direction < 0.0) return along(0, value);
-    if (ordered_ && (value - rows_[last].value) * direction > 0.0) return along(last - 1, value);
+    // Beyond an end the needle goes on along the end span, which is then the one found.
+    if (before_first(value)) {
+        last_span_ = 0;
+        return along(0, value);
+    }
+    if (ordered_ && after_last(value)) {
+        last_span_ = last - 1;
+        return along(last - 1, value);
+    }
     for (std::size_t i = 0; i < last; ++i) {
         const Row& row = rows_[i];
         if (value >= row.low && value <= row.high) {
@@ -99,7 +104,8 @@ inline FLOAT64 Dial::unbounded_angle_deg(FLOAT64 value) const {
     return along(last - 1, value);
 }
 
-FLOAT64 Dial::searched_angle_deg(FLOAT64 value) const {
+// With the walk in its body: most needles that come here lie beyond an end of their table.
+[[gnu::flatten]] FLOAT64 Dial::searched_angle_deg(FLOAT64 value) const {
     const FLOAT64 angle = unbounded_angle_deg(value);
     if (std::isfinite(angle)) return angle;
     if (rows_.empty()) return 0.0;

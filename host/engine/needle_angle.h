@@ -31,8 +31,14 @@ public:
     // the table's end overflows) the needle rests at the table's end: at the row of the
     // highest value for a value above 0, else at the row of the lowest; without a table, at 0.
     FLOAT64 angle_deg(FLOAT64 value) const {
-        // A value on the span found last, as most are, is placed in line.
-        if (ordered_ && on_span(last_span_, value)) return along(last_span_, value);
+        // A value on the span found last, as most are, is placed in line; so is one that
+        // lies beyond the end of the table where the last one was found. (A span wider
+        // than the largest number gives no finite angle near its ends.)
+        if (ordered_ && (on_span(last_span_, value) || (last_span_ == 0 && before_first(value)) ||
+                         (last_span_ + 2 == rows_.size() && after_last(value)))) {
+            const FLOAT64 angle = along(last_span_, value);
+            if (std::isfinite(angle)) return angle;
+        }
         return searched_angle_deg(value);
     }
     std::size_t rows() const { return rows_.size(); }
@@ -55,6 +61,11 @@ private:
         const Row& row = rows_[i];
         return value >= row.low && value <= row.high && (i == 0 || value != row.value);
     }
+    // Whether the value lies past the first row, on the far side of it from the last; past
+    // the last row, on the far side of it from the first. For two rows or more.
+    FLOAT64 direction() const { return rows_.back().value - rows_.front().value; }
+    bool before_first(FLOAT64 value) const { return (value - rows_.front().value) * direction() < 0.0; }
+    bool after_last(FLOAT64 value) const { return (value - rows_.back().value) * direction() > 0.0; }
     // From row i, at its unwrapped angle, along the step to row i + 1.
     FLOAT64 along(std::size_t i, FLOAT64 value) const {
         const Row& row = rows_[i];

@@ -58,12 +58,12 @@ struct PlacedElement {
     GuardedBuffer text{};                       // strings: chars + 1 bytes
     Dial dial{};                                // needles: the calibration taken at install
     FLOAT64 needle_deg = 0.0;                   // needles: shown, unwrapped
-    std::optional<FLOAT64> goal_value{};        // needles: the value whose goal_deg the table gave
+    FLOAT64 goal_value = 0.0;                   // needles: the value whose goal_deg the table gave
     FLOAT64 goal_deg = 0.0;                     // needles: where the table points for it, unwrapped
     FLOAT64 goal_shown_deg = 0.0;               // needles: goal_deg as shown, [0, 360)
     PIXPOINT travel_px{};                       // moving images: image size less mask size
     CheckedFields checked{};                    // what the last check of the record read
-    bool visible = true;                        // as its last update left it, failures aside
+    bool visible = true;                        // while failures are on: as its last update left it, failures aside
 
     std::span<AxisSource> axis_sources() { return {sources.data(), axes}; }
 };
@@ -89,6 +89,8 @@ void with_kind(ELEMENT_KIND kind, ELEMENT_HEADER& record, Act&& act) {
         case ELEMENT_KIND_MOVING_IMAGE: act(reinterpret_cast<ELEMENT_MOVING_IMAGE&>(record)); return;
         case ELEMENT_KIND_SPRITE: act(reinterpret_cast<ELEMENT_SPRITE&>(record)); return;
     }
+    // The module's loading refuses any other kind, so the switch need not test for one.
+    __builtin_unreachable();
 }
 
 // Each kind's token records, in axis order.
@@ -153,35 +155,59 @@ bool show_record_fields(const ELEMENT_HEADER& element, ElementDisplay& display) 
     return display.visible;
 }
 
-// The alternative a display already holds, so that its strings keep their capacity.
+// What a display of each kind holds before it first shows anything. A needle's bitmap
+// is drawn the way the table taken at install has it, from then on.
+ElementShows first_shows(ELEMENT_STATIC_IMAGE&, const PlacedElement&) { return StaticShows{}; }
+ElementShows first_shows(ELEMENT_NEEDLE&, const PlacedElement& state) {
+    return NeedleShows{.bitmap = needle_bitmap(state.dial.rows())};
+}
+ElementShows first_shows(ELEMENT_STRING&, const PlacedElement&) { return StringShows{}; }
+ElementShows first_shows(ELEMENT_SLIDER&, const PlacedElement&) { return SliderShows{}; }
+ElementShows first_shows(ELEMENT_ICON&, const PlacedElement&) { return IconShows{}; }
+ElementShows first_shows(ELEMENT_MOVING_IMAGE&, const PlacedElement&) { return MovingImageShows{}; }
+ElementShows first_shows(ELEMENT_SPRITE&, const PlacedElement&) { return SpriteShows{}; }
+
+// The alternative first_shows gave the display, which it holds from then on: taken
+// without asking the variant which it holds, and with a string's capacity kept.
 template <typename Shows>
-Shows& shows_as(ElementShows& shows) {
-    if (Shows* held = std::get_if<Shows>(&shows)) return *held;
-    return shows.emplace<Shows>();
+Shows& held_shows(ElementShows& shows) {
+    Shows* held = std::get_if<Shows>(&shows);
+    if (held == nullptr) __builtin_unreachable();
+    return *held;
 }
 
 // What each kind shows beyond its record's fields, from its axis values.
 void show_kind(ELEMENT_STATIC_IMAGE&, PlacedElement&, ElementDisplay&, const AxisValues&) {}
 
+// Where the needle's table points for the value.
+void aim_needle(PlacedElement& state, FLOAT64 value) {
+    state.goal_value = value;
+    state.goal_deg = state.dial.angle_deg(value);
+    state.goal_shown_deg = normalized_angle_deg(state.goal_deg);
+}
+
 void show_kind(ELEMENT_NEEDLE& needle, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
     // The table is walked again only for a value that changed, to the bit (-0 and 0 may
     // show differently without a table).
-    if (!state.goal_value || std::bit_cast<std::uint64_t>(*state.goal_value) != std::bit_cast<std::uint64_t>(values[0])) {
-        state.goal_value = values[0];
-        state.goal_deg = state.dial.angle_deg(values[0]);
-        state.goal_shown_deg = normalized_angle_deg(state.goal_deg);
+    if (std::bit_cast<std::uint64_t>(state.goal_value) != std::bit_cast<std::uint64_t>(values[0])) {
+        aim_needle(state, values[0]);
     }
-    needle.host_previous_degrees = needle.host_degrees;
-    state.needle_deg = swept_angle_deg(state.needle_deg, state.goal_deg, needle.max_degrees_per_tick);
-    needle.host_goal_degrees = state.goal_shown_deg;
+    // Worked out apart from the records, which the compiler must otherwise take to share
+    // the needle's memory.
+    const FLOAT64 needle_deg = swept_angle_deg(state.needle_deg, state.goal_deg, needle.max_degrees_per_tick);
+    const FLOAT64 goal_shown_deg = state.goal_shown_deg;
+    state.needle_deg = needle_deg;
     // A needle mostly reaches its goal within the update.
-    const bool at_goal = std::bit_cast<std::uint64_t>(state.needle_deg) == std::bit_cast<std::uint64_t>(state.goal_deg);
-    needle.host_degrees = at_goal ? state.goal_shown_deg : normalized_angle_deg(state.needle_deg);
-    shows_as<NeedleShows>(display.shows) = {needle.host_degrees, needle_bitmap(state.dial.rows())};
+    const bool at_goal = std::bit_cast<std::uint64_t>(needle_deg) == std::bit_cast<std::uint64_t>(state.goal_deg);
+    const FLOAT64 shown_deg = at_goal ? goal_shown_deg : normalized_angle_deg(needle_deg);
+    needle.host_previous_degrees = needle.host_degrees;
+    needle.host_goal_degrees = goal_shown_deg;
+    needle.host_degrees = shown_deg;
+    held_shows<NeedleShows>(display.shows).angle_deg = shown_deg;
 }
 
 void show_kind(ELEMENT_STRING& string, PlacedElement& state, ElementDisplay& display, const AxisValues&) {
-    auto& shows = shows_as<StringShows>(display.shows);
+    auto& shows = held_shows<StringShows>(display.shows);
     show_text(shows.text, state.text.data(), state.text.size());
     shows.size = string.size;
     shows.text_color = string.text_color;
@@ -195,27 +221,27 @@ void show_kind(ELEMENT_STRING& string, PlacedElement& state, ElementDisplay& dis
 }
 
 void show_kind(ELEMENT_SLIDER& slider, PlacedElement&, ElementDisplay& display, const AxisValues& values) {
-    shows_as<SliderShows>(display.shows) = {scaled_offset_px(values[0], slider.scale_x),
-                                            scaled_offset_px(values[1], slider.scale_y)};
+    held_shows<SliderShows>(display.shows) = {scaled_offset_px(values[0], slider.scale_x),
+                                              scaled_offset_px(values[1], slider.scale_y)};
 }
 
 void show_kind(ELEMENT_ICON& icon, PlacedElement&, ElementDisplay& display, const AxisValues& values) {
     const auto frame = icon_frame(values[0], icon.scale, icon.offset, icon.frames);
     icon.host_previous_frame = icon.host_frame;
     icon.host_frame = frame.value_or(-1);
-    shows_as<IconShows>(display.shows) = {frame};
+    held_shows<IconShows>(display.shows) = {frame};
     display.visible = display.visible && frame.has_value();
 }
 
 void show_kind(ELEMENT_MOVING_IMAGE& moving, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
-    shows_as<MovingImageShows>(display.shows) = {
+    held_shows<MovingImageShows>(display.shows) = {
         moving_image_offset_px(values[0], moving.min_x, moving.max_x, state.travel_px.x),
         moving_image_offset_px(values[1], moving.min_y, moving.max_y, state.travel_px.y)};
 }
 
 void show_kind(ELEMENT_SPRITE& sprite, PlacedElement&, ElementDisplay& display, const AxisValues& values) {
     const FLOAT64 rotation_deg = sprite_rotation_deg(values[2], sprite.scale_rotation);
-    shows_as<SpriteShows>(display.shows) = {
+    held_shows<SpriteShows>(display.shows) = {
         .offset_x_px = scaled_offset_px(values[0], sprite.scale_x),
         .offset_y_px = scaled_offset_px(values[1], sprite.scale_y),
         .rotation_deg = rotation_deg,
@@ -236,14 +262,9 @@ void show_element(Element& element, PlacedElement& state, ElementDisplay& displa
 }
 
 // One update of an element whose failures leave it free to move: its sources filled and
-// its callbacks called, or at rest without either.
+// its callbacks called.
 template <typename Element>
-void update_as(Element& element, PlacedElement& state, ElementDisplay& display, TokenStore& tokens,
-                    bool version_610, bool at_rest) {
-    if (at_rest) {
-        show_element(element, state, display, rest_values(state.dial));
-        return;
-    }
+void update_as(Element& element, PlacedElement& state, ElementDisplay& display, TokenStore& tokens, bool version_610) {
     for (std::size_t axis = 0; axis < AXES<Element>; ++axis) {
         AxisSource& source = state.sources[axis];
         current_token(source, tokens).fill(*source.var);
@@ -301,7 +322,9 @@ Placement::~Placement() {
     }
 }
 
-void Placement::call_present_callback(SINT32 service_id) {
+// These two are made in line where they are called, in the update's one body too, which
+// would otherwise call them apart for every gauge with a callback.
+[[gnu::always_inline]] inline void Placement::call_present_callback(SINT32 service_id) {
     GAUGEHDR_610& header = *gauge_.header;
     // Module handles are small numbers, so the handle fits the callback's 32 bits.
     const auto extra = static_cast<UINT32>(reinterpret_cast<std::uintptr_t>(module_.handle()));
@@ -311,7 +334,7 @@ void Placement::call_present_callback(SINT32 service_id) {
 }
 
 // Every update calls these; they build their messages only when they fail.
-void Placement::check_records_after(SINT32 service_id) {
+[[gnu::always_inline]] inline void Placement::check_records_after(SINT32 service_id) {
     const auto fail = [&](const std::string& what) {
         throw ModuleError(module_.file(), "gauge " + panelhost::quoted(gauge_name()) + " after service " +
                                               std::to_string(service_id) + ": " + what);
@@ -370,9 +393,9 @@ void Placement::install(TokenStore& tokens) {
             using Element = std::remove_reference_t<decltype(element)>;
             display.tokens.resize(AXES<Element>);
             display.values.resize(VALUES<Element>);
+            display.shows = first_shows(element, state);
             show_element(element, state, display, {});
         });
-        state.visible = display.visible;
     }
 
     call_gauge_callback(SERVICE_CONNECT_TO_WINDOW);
@@ -400,7 +423,8 @@ void Placement::bind_element(PlacedElement& state, TokenStore& tokens) {
                 rows.push_back({row.value, row.host_degrees});
             }
             state.dial = Dial(rows);
-            state.needle_deg = state.dial.angle_deg(0.0);
+            aim_needle(state, 0.0);
+            state.needle_deg = state.goal_deg;
             break;
         }
         case ELEMENT_KIND_MOVING_IMAGE: {
@@ -413,7 +437,9 @@ void Placement::bind_element(PlacedElement& state, TokenStore& tokens) {
     }
 }
 
-void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_on) {
+// Made one body with all it calls in this file: the calls, and the values they hand over,
+// cost an element more than its own work.
+[[gnu::flatten]] void Placement::update(TokenStore& tokens, const std::set<SINT32>& failure_keys_on) {
     Call call(*this);
     call_gauge_callback(SERVICE_PRE_UPDATE);
     if (failure_keys_on.empty()) {
@@ -433,21 +459,42 @@ void Placement::update_elements(TokenStore& tokens, const std::set<SINT32>& fail
     // steps through both without working out sizes again.
     const std::span<PlacedElement> states = states_;
     ElementDisplay* display_at = displays_.data();
+    // An update without failures leaves every display as its element alone makes it, and
+    // keeps nothing apart; the first one with failures after it takes that as its elements'.
+    if (Failing != updated_with_failures_) {
+        for (PlacedElement& state : states) {
+            ElementDisplay& display = *display_at++;
+            if constexpr (Failing) {
+                state.visible = display.visible;
+            } else {
+                display.dark = false;
+            }
+        }
+        display_at = displays_.data();
+        updated_with_failures_ = Failing;
+    }
     for (PlacedElement& state : states) {
         ElementDisplay& display = *display_at++;
         FailureEffect failure{};
         if constexpr (Failing) failure = failure_effect(failure_rows(*state.record), failure_keys_on);
         if (!failure.frozen) {
             with_kind(state.kind, *state.record, [&](auto& element) {
-                update_as(element, state, display, tokens, version_610, Failing && failure.at_rest);
+                // At rest, neither its sources are filled nor its callbacks called.
+                if (Failing && failure.at_rest) {
+                    show_element(element, state, display, rest_values(state.dial));
+                } else {
+                    update_as(element, state, display, tokens, version_610);
+                }
                 if constexpr (std::is_same_v<std::remove_reference_t<decltype(element)>, ELEMENT_STRING>) {
                     if (!state.text.guard_holds()) fail_text_overrun(state);
                 }
             });
-            state.visible = display.visible;
+            if constexpr (Failing) state.visible = display.visible;
         }
-        if constexpr (Failing) display.visible = state.visible && !failure.hidden;
-        display.dark = failure.dark;
+        if constexpr (Failing) {
+            display.visible = state.visible && !failure.hidden;
+            display.dark = failure.dark;
+        }
     }
 }
 

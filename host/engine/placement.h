@@ -105,6 +105,7 @@ private:
     std::vector<MOUSERECT> mouse_records_;  // as they stood after install
     std::vector<MouseArea> mouse_areas_;
     bool updated_ = false;
+    bool updated_with_failures_ = false;  // whether the last update found failures on
 };
 
 }  // namespace panelhost

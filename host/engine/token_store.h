@@ -23,12 +23,13 @@ struct Token {
     // Fills the record's value field, as lookup_var does: an integer token writes its
     // integer into the first 32 bits and zeroes the rest.
     void fill(MODULE_VAR& var) const {
-        var.value = VAR_VALUE{};
+        VAR_VALUE filled{};
         if (integer) {
-            var.value.i = static_cast<SINT32>(value);
+            filled.i = static_cast<SINT32>(value);
         } else {
-            var.value.n = value;
+            filled.n = value;
         }
+        var.value = filled;
     }
     // The value a record filled from this token carries, read in the token's own form.
     FLOAT64 read(const MODULE_VAR& var) const { return integer ? static_cast<FLOAT64>(var.value.i) : var.value.n; }

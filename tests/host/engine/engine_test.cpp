@@ -321,6 +321,25 @@ TEST_F(EngineTest, AFrozenElementShowsAgainWhenItsHidingFailureEnds) {
     EXPECT_TRUE(element("e", "1.6").visible);
 }
 
+// Updates without failures keep nothing apart for the failures that follow them, nor
+// leave behind what failures did.
+TEST_F(EngineTest, FailuresStartFromTheLastUpdateAndLeaveNothingWhenTheyEnd) {
+    place("Elements", "e");
+    engine.update();
+    auto& needle = *reinterpret_cast<ELEMENT_NEEDLE*>(engine.modules()[0]->gauge("Elements").elements[6].record);
+    needle.header.image_flags |= IMAGE_HIDDEN;
+    engine.update();
+    needle.header.image_flags &= ~IMAGE_HIDDEN;
+    engine.set_failure(5, true);  // frozen and dark: as the last update left it, hidden
+    engine.update();
+    EXPECT_FALSE(element("e", "1.6").visible);
+    EXPECT_TRUE(element("e", "1.6").dark);
+    engine.set_failure(5, false);
+    engine.update();
+    EXPECT_TRUE(element("e", "1.6").visible);
+    EXPECT_FALSE(element("e", "1.6").dark);
+}
+
 TEST_F(EngineTest, APressPassesTheAreaPointAndThePressFlagAlone) {
     place("Mouse", "m");
     const MouseOutcome outcome = engine.mouse("m", MouseAction::press, {10, 5});  // the nested group's top left

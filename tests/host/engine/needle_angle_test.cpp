@@ -60,7 +60,8 @@ TEST(DialAngle, FollowsTheTableInEveryRegion) {
 
 // A dial asked again and again (as a needle asks it each update) gives for every value
 // what a dial asked once gives, to the bit, whichever span it was asked about before:
-// values on shared rows, beyond both ends, moving back and forth, and not numbers.
+// values on shared rows, beyond both ends, moving back and forth, not numbers, and beyond
+// an end again with a turn too large to be finite.
 TEST(DialAngle, AskedInAnyOrderGivesWhatItGivesAskedOnce) {
     const std::vector<std::pair<std::string, std::vector<CalibrationRow>>> tables = {
         {"rising", {{0, 350}, {10, 80}, {20, 90}, {30, 170}, {40, 300}}},
@@ -71,7 +72,8 @@ TEST(DialAngle, AskedInAnyOrderGivesWhatItGivesAskedOnce) {
     };
     constexpr FLOAT64 INF = std::numeric_limits<FLOAT64>::infinity();
     const std::vector<FLOAT64> values = {5,  15, 10, 10, 20, 9.999, 35, 40, 40.5, 100, 40, 30, 0, -0.0, -7,
-                                         0,  25, 31, 29, 12, std::nan(""), 12, INF, 12, -INF, 1e308, -1e308, 30, 20};
+                                         0,  25, 31, 29, 12, std::nan(""), 12, INF, 12, -INF, 1e308, -1e308, 30, 20,
+                                         100, 1e308, 100, -7, -1e308, -7};
     for (const auto& [name, rows] : tables) {
         const Dial dial(rows);
         for (const FLOAT64 value : values) {
@@ -95,6 +97,7 @@ TEST(DialAngle, AValueWithoutAFiniteAngleRestsAtTheTablesEnd) {
         {"high to low, minus infinity", HIGH_TO_LOW, -INF, 60},
         {"a finite value whose turn overflows", STEEP, 1e10, 90},
         {"a finite value whose turn overflows the other way", STEEP, -1e10, 0},
+        {"a value on a span wider than the largest number", {{-1e308, 0}, {1e308, 90}}, 1e308, 90},
         {"no table, infinity", {}, INF, 0},
         {"no table, NaN", {}, NOT_A_NUMBER, 0},
         {"a table of NaN values", {{NOT_A_NUMBER, 40}, {NOT_A_NUMBER, 80}}, 5, 40},
