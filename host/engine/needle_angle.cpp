@@ -8,31 +8,9 @@
 
 namespace panelhost {
 
-namespace {
-
-// What fmod(angle, 360) gives, to the bit, at a fraction of its cost for the angles of
-// fewer than 2^32 degrees that a needle turned by a callback reaches. There the whole
-// turns, and the angle less them, are exact; the division may round the turns one up or
-// down, and a turn added or taken back then lands on fmod's exact remainder.
-FLOAT64 remainder_of_turns(FLOAT64 angle_deg) {
-    if (!(std::fabs(angle_deg) < 0x1p32)) return std::fmod(angle_deg, 360.0);
-    FLOAT64 left = angle_deg - std::trunc(angle_deg / 360.0) * 360.0;
-    if (angle_deg >= 0.0) {
-        if (left < 0.0) left += 360.0;
-        if (left >= 360.0) left -= 360.0;
-    } else {
-        if (left > 0.0) left -= 360.0;
-        if (left <= -360.0) left += 360.0;
-    }
-    // fmod's remainder takes the angle's sign, a zero one too.
-    return left == 0.0 ? std::copysign(0.0, angle_deg) : left;
-}
-
-}  // namespace
-
 FLOAT64 wrapped_angle_deg(FLOAT64 angle_deg) {
-    // fmod leaves a value within a turn below 0 as it is.
-    const FLOAT64 wrapped = angle_deg > -360.0 && angle_deg < 0.0 ? angle_deg : remainder_of_turns(angle_deg);
+    // fmod leaves a value within a turn below 0 as it is, and is dear.
+    const FLOAT64 wrapped = angle_deg > -360.0 && angle_deg < 0.0 ? angle_deg : std::fmod(angle_deg, 360.0);
     const FLOAT64 positive = wrapped < 0.0 ? wrapped + 360.0 : wrapped;
     return positive >= 360.0 ? 0.0 : positive;  // -1e-17 + 360 rounds to 360
 }

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <string>
 #include <utility>
@@ -163,49 +161,6 @@ TEST(NormalizedAngle, WrapsIntoOneTurnFromZeroUpToButNotIncluding360) {
     };
     for (const NormalizeCase& c : cases) EXPECT_EQ(normalized_angle_deg(c.angle_deg), c.expected_deg) << c.region;
     EXPECT_TRUE(std::isnan(normalized_angle_deg(std::nan(""))));
-}
-
-// fmod's remainder, exact for any angle, wrapped the same way: what the quicker whole
-// turns must give to the bit, zeros' signs too, where the division rounds the turns.
-FLOAT64 wrapped_by_fmod(FLOAT64 angle_deg) {
-    const FLOAT64 left = std::fmod(angle_deg, 360.0);
-    const FLOAT64 positive = left < 0.0 ? left + 360.0 : left;
-    return positive >= 360.0 ? 0.0 : positive;
-}
-
-TEST(WrappedAngle, GivesFmodsWrapToTheBit) {
-    const std::vector<std::pair<std::string, FLOAT64>> cases = {
-        {"0", 0.0},
-        {"-0", -0.0},
-        {"two turns below 0", -720.0},
-        {"a whisker below two turns below 0", std::nextafter(-720.0, -1e9)},
-        {"a whisker below a million turns", std::nextafter(360e6, 0.0)},
-        {"a whisker above a million turns", std::nextafter(360e6, 1e9)},
-        {"a million turns", 360e6},
-        {"a whisker below a million turns below 0", std::nextafter(-360e6, 0.0)},
-        {"a million turns below 0", -360e6},
-        {"a third of a degree past many turns", 12345678 * 360.0 + 1.0 / 3.0},
-        {"a third of a degree short of many turns below 0", -12345678 * 360.0 - 1.0 / 3.0},
-        {"just below 2^32", std::nextafter(0x1p32, 0.0)},
-        {"2^32", 0x1p32},
-        {"far beyond", 1e300},
-        {"far beyond below 0", -1e300},
-        {"the largest number", std::numeric_limits<FLOAT64>::max()},
-    };
-    for (const auto& [region, angle_deg] : cases) {
-        const FLOAT64 wrapped = wrapped_angle_deg(angle_deg);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(wrapped), std::bit_cast<std::uint64_t>(wrapped_by_fmod(angle_deg)))
-            << region << ": " << wrapped;
-    }
-    // Every angle just off a whole turn, where the division rounds, up to 2^32 degrees.
-    for (FLOAT64 turns = 1; turns * 360.0 < 0x1p32; turns = std::floor(turns * 1.37) + 1) {
-        for (const FLOAT64 angle_deg : {std::nextafter(turns * 360.0, 0.0), std::nextafter(turns * 360.0, 0x1p33),
-                                        std::nextafter(-turns * 360.0, 0.0), std::nextafter(-turns * 360.0, -0x1p33)}) {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(wrapped_angle_deg(angle_deg)),
-                      std::bit_cast<std::uint64_t>(wrapped_by_fmod(angle_deg)))
-                << std::hexfloat << angle_deg;
-        }
-    }
 }
 
 TEST(PointAngle, IsClockwiseFromStraightUpInScreenPixels) {
