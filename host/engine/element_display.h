@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -124,9 +125,13 @@ inline void show_text(std::string& shown, const char* text, std::size_t room) {
 // icon; a frame past the last one is held at the last, so a value beyond the artwork
 // still draws something the author can see.
 inline std::optional<SINT32> icon_frame(FLOAT64 value, FLOAT64 scale, SINT32 offset, SINT32 frames) {
-    const FLOAT64 index = std::trunc(value * scale) + offset;
-    if (std::isnan(index) || index < 0.0 || frames <= 0) return std::nullopt;
-    return static_cast<SINT32>(std::min(index, static_cast<FLOAT64>(frames - 1)));
+    const FLOAT64 scaled = value * scale;
+    // Cut toward zero by the conversion to a whole number. From -2^31 down no offset brings
+    // the frame to 0, and from 2^32 up every offset leaves it past the last.
+    if (!(scaled > -0x1p31) || frames <= 0) return std::nullopt;
+    const std::int64_t index = (scaled < 0x1p32 ? static_cast<std::int64_t>(scaled) : std::int64_t{1} << 32) + offset;
+    if (index < 0) return std::nullopt;
+    return static_cast<SINT32>(std::min<std::int64_t>(index, frames - 1));
 }
 
 // How far the image has moved behind its window: 0 at `min`, `travel_px` at `max`,

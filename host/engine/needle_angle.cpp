@@ -79,7 +79,6 @@ FLOAT64 Dial::end_angle_deg(const CalibrationRow& end) const {
 }
 
 inline FLOAT64 Dial::unbounded_angle_deg(FLOAT64 value) const {
-    if (rows_.empty()) return value;
     const std::size_t last = rows_.size() - 1;
     if (last == 0) return rows_[0].unwrapped_deg;
 
@@ -108,7 +107,6 @@ inline FLOAT64 Dial::unbounded_angle_deg(FLOAT64 value) const {
 [[gnu::flatten]] FLOAT64 Dial::searched_angle_deg(FLOAT64 value) const {
     const FLOAT64 angle = unbounded_angle_deg(value);
     if (std::isfinite(angle)) return angle;
-    if (rows_.empty()) return 0.0;
     return value > 0.0 ? highest_end_deg_ : lowest_end_deg_;
 }
 

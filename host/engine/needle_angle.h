@@ -39,6 +39,8 @@ public:
             const FLOAT64 angle = along(last_span_, value);
             if (std::isfinite(angle)) return angle;
         }
+        // A card or knob turned by its callback has no table to search.
+        if (rows_.empty()) return std::isfinite(value) ? value : 0.0;
         return searched_angle_deg(value);
     }
     std::size_t rows() const { return rows_.size(); }
@@ -53,6 +55,7 @@ private:
         FLOAT64 low, high;    // the values of this row and the next, in order; +inf, -inf for an empty span
     };
 
+    // For a table of one row or more.
     FLOAT64 searched_angle_deg(FLOAT64 value) const;
     FLOAT64 unbounded_angle_deg(FLOAT64 value) const;
     // Whether an ordered table takes span i for the value: it lies on the span, and on no

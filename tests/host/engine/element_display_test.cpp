@@ -31,6 +31,18 @@ TEST(IconFrame, HidesBelowZeroAndHoldsAtTheLastFrame) {
         {"one-frame icon: 1 shows its frame too", 1, 1, 0, 1, 0},
         {"past the last frame holds at the last", 7, 1, 0, 3, 2},
         {"scale and offset pick the frame", 1.5, 2, 1, 5, 4},
+        {"an offset brings a value below 0 to a frame", -2.5, 1, 3, 5, 1},
+        {"an offset takes a value above 0 below it", 2.5, 1, -3, 5, std::nullopt},
+        {"no frames hides", 0, 1, 0, 0, std::nullopt},
+        {"just above -2^31 with the largest offset: frame 0", std::nextafter(-0x1p31, 0.0), 1, 0x7fffffff, 3, 0},
+        {"-2^31 with the largest offset still hides", -0x1p31, 1, 0x7fffffff, 3, std::nullopt},
+        {"just below 2^31 with the lowest offset hides", std::nextafter(0x1p31, 0.0), 1, -0x7fffffff - 1, 3, std::nullopt},
+        {"2^31 with the lowest offset: frame 0", 0x1p31, 1, -0x7fffffff - 1, 3, 0},
+        {"past 2^31 with the lowest offset: a frame above 0", 0x1p31 + 1, 1, -0x7fffffff - 1, 3, 1},
+        {"just below 2^32 with the lowest offset is past the last", std::nextafter(0x1p32, 0.0), 1, -0x7fffffff - 1, 3, 2},
+        {"2^32 with the lowest offset is past the last", 0x1p32, 1, -0x7fffffff - 1, 3, 2},
+        {"far beyond with the lowest offset is past the last", 1e300, 1, -0x7fffffff - 1, 3, 2},
+        {"a product past the doubles below 0 hides", -1e300, 1e300, 0x7fffffff, 3, std::nullopt},
     };
     for (const IconCase& c : cases) EXPECT_EQ(icon_frame(c.value, c.scale, c.offset, c.frames), c.expected) << c.region;
 }
