@@ -155,23 +155,34 @@ bool show_record_fields(const ELEMENT_HEADER& element, ElementDisplay& display) 
     return display.visible;
 }
 
-// What a display of each kind holds before it first shows anything. A needle's bitmap
-// is drawn the way the table taken at install has it, from then on.
-ElementShows first_shows(ELEMENT_STATIC_IMAGE&, const PlacedElement&) { return StaticShows{}; }
-ElementShows first_shows(ELEMENT_NEEDLE&, const PlacedElement& state) {
-    return NeedleShows{.bitmap = needle_bitmap(state.dial.rows())};
-}
-ElementShows first_shows(ELEMENT_STRING&, const PlacedElement&) { return StringShows{}; }
-ElementShows first_shows(ELEMENT_SLIDER&, const PlacedElement&) { return SliderShows{}; }
-ElementShows first_shows(ELEMENT_ICON&, const PlacedElement&) { return IconShows{}; }
-ElementShows first_shows(ELEMENT_MOVING_IMAGE&, const PlacedElement&) { return MovingImageShows{}; }
-ElementShows first_shows(ELEMENT_SPRITE&, const PlacedElement&) { return SpriteShows{}; }
+// The alternative of what it shows that each kind's display holds.
+template <typename Element>
+struct KindShows;
+template <> struct KindShows<ELEMENT_STATIC_IMAGE> { using type = StaticShows; };
+template <> struct KindShows<ELEMENT_NEEDLE> { using type = NeedleShows; };
+template <> struct KindShows<ELEMENT_STRING> { using type = StringShows; };
+template <> struct KindShows<ELEMENT_SLIDER> { using type = SliderShows; };
+template <> struct KindShows<ELEMENT_ICON> { using type = IconShows; };
+template <> struct KindShows<ELEMENT_MOVING_IMAGE> { using type = MovingImageShows; };
+template <> struct KindShows<ELEMENT_SPRITE> { using type = SpriteShows; };
+template <typename Element>
+using ShowsOf = typename KindShows<Element>::type;
 
-// The alternative first_shows gave the display, which it holds from then on: taken
-// without asking the variant which it holds, and with a string's capacity kept.
-template <typename Shows>
-Shows& held_shows(ElementShows& shows) {
-    Shows* held = std::get_if<Shows>(&shows);
+// What a display holds before it first shows anything: its kind's alternative, which it
+// holds from then on. A needle's bitmap is drawn the way the table taken at install has
+// it, from then on too.
+template <typename Element>
+ElementShows first_shows(const PlacedElement& state) {
+    ShowsOf<Element> shows{};
+    if constexpr (std::is_same_v<Element, ELEMENT_NEEDLE>) shows.bitmap = needle_bitmap(state.dial.rows());
+    return shows;
+}
+
+// The alternative first_shows gave the display: taken without asking the variant which
+// it holds, and with a string's capacity kept.
+template <typename Element>
+ShowsOf<Element>& held_shows(ElementShows& shows) {
+    ShowsOf<Element>* held = std::get_if<ShowsOf<Element>>(&shows);
     if (held == nullptr) __builtin_unreachable();
     return *held;
 }
@@ -203,11 +214,11 @@ void show_kind(ELEMENT_NEEDLE& needle, PlacedElement& state, ElementDisplay& dis
     needle.host_previous_degrees = needle.host_degrees;
     needle.host_goal_degrees = goal_shown_deg;
     needle.host_degrees = shown_deg;
-    held_shows<NeedleShows>(display.shows).angle_deg = shown_deg;
+    held_shows<ELEMENT_NEEDLE>(display.shows).angle_deg = shown_deg;
 }
 
 void show_kind(ELEMENT_STRING& string, PlacedElement& state, ElementDisplay& display, const AxisValues&) {
-    auto& shows = held_shows<StringShows>(display.shows);
+    auto& shows = held_shows<ELEMENT_STRING>(display.shows);
     show_text(shows.text, state.text.data(), state.text.size());
     shows.size = string.size;
     shows.text_color = string.text_color;
@@ -221,7 +232,7 @@ void show_kind(ELEMENT_STRING& string, PlacedElement& state, ElementDisplay& dis
 }
 
 void show_kind(ELEMENT_SLIDER& slider, PlacedElement&, ElementDisplay& display, const AxisValues& values) {
-    held_shows<SliderShows>(display.shows) = {scaled_offset_px(values[0], slider.scale_x),
+    held_shows<ELEMENT_SLIDER>(display.shows) = {scaled_offset_px(values[0], slider.scale_x),
                                               scaled_offset_px(values[1], slider.scale_y)};
 }
 
@@ -229,19 +240,19 @@ void show_kind(ELEMENT_ICON& icon, PlacedElement&, ElementDisplay& display, cons
     const auto frame = icon_frame(values[0], icon.scale, icon.offset, icon.frames);
     icon.host_previous_frame = icon.host_frame;
     icon.host_frame = frame.value_or(-1);
-    held_shows<IconShows>(display.shows) = {frame};
+    held_shows<ELEMENT_ICON>(display.shows) = {frame};
     display.visible = display.visible && frame.has_value();
 }
 
 void show_kind(ELEMENT_MOVING_IMAGE& moving, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
-    held_shows<MovingImageShows>(display.shows) = {
+    held_shows<ELEMENT_MOVING_IMAGE>(display.shows) = {
         moving_image_offset_px(values[0], moving.min_x, moving.max_x, state.travel_px.x),
         moving_image_offset_px(values[1], moving.min_y, moving.max_y, state.travel_px.y)};
 }
 
 void show_kind(ELEMENT_SPRITE& sprite, PlacedElement&, ElementDisplay& display, const AxisValues& values) {
     const FLOAT64 rotation_deg = sprite_rotation_deg(values[2], sprite.scale_rotation);
-    held_shows<SpriteShows>(display.shows) = {
+    held_shows<ELEMENT_SPRITE>(display.shows) = {
         .offset_x_px = scaled_offset_px(values[0], sprite.scale_x),
         .offset_y_px = scaled_offset_px(values[1], sprite.scale_y),
         .rotation_deg = rotation_deg,
@@ -393,7 +404,7 @@ void Placement::install(TokenStore& tokens) {
             using Element = std::remove_reference_t<decltype(element)>;
             display.tokens.resize(AXES<Element>);
             display.values.resize(VALUES<Element>);
-            display.shows = first_shows(element, state);
+            display.shows = first_shows<Element>(state);
             show_element(element, state, display, {});
         });
     }
