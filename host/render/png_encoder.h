@@ -1,6 +1,9 @@
-// PNG files of frames, encoded for speed: zlib's fastest level and no row filter. A panel
-// frame is mostly flat colour, which that level packs about as small as the default one
-// does in a fifth of the time.
+// PNG files of frames, encoded for speed. A panel frame is mostly areas of one colour and
+// pixels that repeat the row above them, so the deflate stream is ours: each run of
+// pixels the same as the ones above is one match a row back, each run of one colour a
+// match a pixel back, and every other pixel literal, in blocks with codes of their own.
+// That finds fewer matches than zlib's search of its whole window, for a file about as
+// small, in a tenth of the time of zlib's fastest level.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +13,8 @@
 
 namespace panelhost::render {
 
-// An RGB24 image as cairo keeps it: four bytes a pixel, 0x00RRGGBB in native order,
-// rows `stride` bytes apart.
+// An RGB24 image as cairo keeps it: four bytes a pixel, 0x00RRGGBB in native order (the
+// top byte unused), rows `stride` bytes apart.
 struct Rgb24View {
     std::span<const unsigned char> bytes;
     int width;
@@ -19,7 +22,8 @@ struct Rgb24View {
     int stride;
 };
 
-// Throws std::runtime_error when libpng fails.
+// The PNG (8-bit RGB, no interlace) of `image`. Throws std::invalid_argument for an
+// image without pixels or one whose rows do not fit its bytes.
 std::vector<unsigned char> encode_png(const Rgb24View& image);
 // Writes the PNG of `image` to `file`; throws std::runtime_error naming the file.
 void write_png_file(const Rgb24View& image, const std::filesystem::path& file);

@@ -1,0 +1,166 @@
+#include "host/render/row_scan.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace panelhost::render {
+
+namespace {
+
+constexpr std::uint32_t COLOUR = 0x00FFFFFFu;
+constexpr std::uint32_t WHOLE_GROUP = (1u << GROUP_PIXELS) - 1;
+
+std::uint32_t load_pixel(const unsigned char* at) {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, at, sizeof pixel);
+    return pixel & COLOUR;
+}
+
+// What a group of pixels from x holds: bit j of each mask for pixel x + j.
+struct GroupScan {
+    std::uint32_t same_above = 0;
+    std::uint32_t same_left = 0;
+    RowScan::GroupSums sums{};
+};
+
+// `pixels` pixels from `x`, one at a time.
+GroupScan scan_plainly(const unsigned char* row, const unsigned char* above, const RowScan::GroupSums* above_sums,
+                       int x, int pixels) {
+    GroupScan scan;
+    for (int j = 0; above != nullptr && j < pixels; ++j) {
+        if (load_pixel(row + 4 * (x + j)) == load_pixel(above + 4 * (x + j))) scan.same_above |= 1u << j;
+    }
+    if (scan.same_above == WHOLE_GROUP) {
+        scan.sums = *above_sums;
+        return scan;
+    }
+    for (int j = 0; j < pixels; ++j) {
+        const std::uint32_t pixel = load_pixel(row + 4 * (x + j));
+        if (x + j > 0 && pixel == load_pixel(row + 4 * (x + j - 1))) scan.same_left |= 1u << j;
+        const std::uint32_t red = pixel >> 16;
+        const std::uint32_t green = (pixel >> 8) & 0xFF;
+        const std::uint32_t blue = pixel & 0xFF;
+        const auto place = static_cast<std::uint32_t>(1 + 3 * j);
+        scan.sums.bytes += red + green + blue;
+        scan.sums.weighted += place * red + (place + 1) * green + (place + 2) * blue;
+    }
+    return scan;
+}
+
+#if defined(__SSE2__)
+// Each byte's weight in a group's weighted sum, for the pixels' bytes as they lie in
+// memory (B, G, R, unused), two pixels to a register of sixteen-bit lanes.
+constexpr std::array<std::array<std::int16_t, 8>, GROUP_PIXELS / 2> BYTE_WEIGHTS = [] {
+    std::array<std::array<std::int16_t, 8>, GROUP_PIXELS / 2> weights{};
+    for (int j = 0; j < GROUP_PIXELS; ++j) {
+        const int place = 1 + 3 * j;  // of the pixel's red byte
+        auto& lanes = weights[static_cast<std::size_t>(j / 2)];
+        const auto first = static_cast<std::size_t>(4 * (j % 2));
+        lanes[first] = static_cast<std::int16_t>(place + 2);
+        lanes[first + 1] = static_cast<std::int16_t>(place + 1);
+        lanes[first + 2] = static_cast<std::int16_t>(place);
+        lanes[first + 3] = 0;
+    }
+    return weights;
+}();
+
+__m128i load(const unsigned char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+
+// Bit k set where pixel k of the four in `a` is the same as in `b`.
+std::uint32_t same_of_four(__m128i a, __m128i b) {
+    const __m128i differ = _mm_and_si128(_mm_xor_si128(a, b), _mm_set1_epi32(COLOUR));
+    return static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(differ, _mm_setzero_si128()))));
+}
+
+// A whole group from `x`, past the row's first pixel, four pixels to a register; the
+// same as scan_plainly's.
+GroupScan scan_in_fours(const unsigned char* row, const unsigned char* above, const RowScan::GroupSums* above_sums,
+                        int x) {
+    GroupScan scan;
+    const unsigned char* first = row + 4 * x;
+    constexpr std::size_t FOURS = GROUP_PIXELS / 4;
+    __m128i fours[FOURS];
+    for (std::size_t k = 0; k < FOURS; ++k) fours[k] = load(first + 16 * k);
+    if (above != nullptr) {
+        for (std::size_t k = 0; k < FOURS; ++k) {
+            scan.same_above |= same_of_four(fours[k], load(above + 4 * x + 16 * k)) << (4 * k);
+        }
+        if (scan.same_above == WHOLE_GROUP) {
+            scan.sums = *above_sums;
+            return scan;
+        }
+    }
+    __m128i bytes = _mm_setzero_si128();
+    __m128i weighted = _mm_setzero_si128();
+    for (std::size_t k = 0; k < FOURS; ++k) {
+        scan.same_left |= same_of_four(fours[k], load(first + 16 * k - 4)) << (4 * k);
+        const __m128i colour = _mm_and_si128(fours[k], _mm_set1_epi32(COLOUR));
+        bytes = _mm_add_epi64(bytes, _mm_sad_epu8(colour, _mm_setzero_si128()));
+        const __m128i low = _mm_unpacklo_epi8(colour, _mm_setzero_si128());
+        const __m128i high = _mm_unpackhi_epi8(colour, _mm_setzero_si128());
+        weighted = _mm_add_epi32(weighted, _mm_madd_epi16(low, load(reinterpret_cast<const unsigned char*>(
+                                                                       BYTE_WEIGHTS[2 * k].data()))));
+        weighted = _mm_add_epi32(weighted, _mm_madd_epi16(high, load(reinterpret_cast<const unsigned char*>(
+                                                                        BYTE_WEIGHTS[2 * k + 1].data()))));
+    }
+    std::array<std::uint64_t, 2> byte_lanes{};
+    std::array<std::uint32_t, 4> weighted_lanes{};
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(byte_lanes.data()), bytes);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(weighted_lanes.data()), weighted);
+    scan.sums.bytes = static_cast<std::uint32_t>(byte_lanes[0] + byte_lanes[1]);
+    scan.sums.weighted = weighted_lanes[0] + weighted_lanes[1] + weighted_lanes[2] + weighted_lanes[3];
+    return scan;
+}
+#endif
+
+GroupScan scan_group(const unsigned char* row, const unsigned char* above, const RowScan::GroupSums* above_sums, int x,
+                     int pixels) {
+#if defined(__SSE2__)
+    if (pixels == GROUP_PIXELS && x > 0) return scan_in_fours(row, above, above_sums, x);
+#endif
+    return scan_plainly(row, above, above_sums, x, pixels);
+}
+
+}  // namespace
+
+void scan_row(const unsigned char* row, int width, const unsigned char* above, const RowScan* above_scan,
+              RowScan& scan) {
+    const std::size_t words = static_cast<std::size_t>(width) / 64 + 1;
+    scan.same_above.assign(words, 0);
+    scan.same_left.assign(words, 0);
+    scan.groups.resize(static_cast<std::size_t>(width / GROUP_PIXELS));
+    scan.bytes = 0;
+    scan.weighted = 0;
+    for (int x = 0; x < width; x += GROUP_PIXELS) {
+        const int pixels = std::min(GROUP_PIXELS, width - x);
+        const auto group = static_cast<std::size_t>(x / GROUP_PIXELS);
+        const RowScan::GroupSums* above_sums =
+            above != nullptr && pixels == GROUP_PIXELS ? &above_scan->groups[group] : nullptr;
+        const GroupScan found = scan_group(row, above, above_sums, x, pixels);
+        const auto word = static_cast<std::size_t>(x) / 64;
+        const int shift = x % 64;
+        scan.same_above[word] |= std::uint64_t{found.same_above} << shift;
+        scan.same_left[word] |= std::uint64_t{found.same_left} << shift;
+        if (pixels == GROUP_PIXELS) scan.groups[group] = found.sums;
+        scan.bytes += found.sums.bytes;
+        // The group's first byte lies at place 1 + 3x of the row.
+        scan.weighted += 3 * static_cast<std::uint64_t>(x) * found.sums.bytes + found.sums.weighted;
+    }
+}
+
+void Adler32::add_row(const RowScan& scan, int width) {
+    // Bytes y_0..y_{n-1} after the sums (first, second) make them (first + S, second +
+    // n first + sum (n - i) y_i), that is second + n first + n S - sum i y_i.
+    constexpr std::uint64_t MODULUS = 65521;
+    const std::uint64_t n = (3 * static_cast<std::uint64_t>(width) + 1) % MODULUS;
+    second_ = (second_ + n * first_ + n * (scan.bytes % MODULUS) + MODULUS - scan.weighted % MODULUS) % MODULUS;
+    first_ = (first_ + scan.bytes) % MODULUS;
+}
+
+}  // namespace panelhost::render
