@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -46,35 +48,62 @@ constexpr int symbol_index(std::span<const int> bases, int value) {
     return index;
 }
 
-// Only whole pixels are matched: lengths of 3 to 258 bytes, in threes.
-constexpr std::array<std::uint8_t, LONGEST_MATCH + 1> LENGTH_INDEX = [] {
-    std::array<std::uint8_t, LONGEST_MATCH + 1> index{};
-    for (int length = 3; length <= LONGEST_MATCH; ++length) {
-        index[static_cast<std::size_t>(length)] = static_cast<std::uint8_t>(symbol_index(LENGTH_BASE, length));
+// Deflate's code of each distance: the first 256 one by one, the rest 128 at a time.
+constexpr std::array<std::uint8_t, 512> DISTANCE_INDEX = [] {
+    std::array<std::uint8_t, 512> index{};
+    for (int distance = 1; distance <= 256; ++distance) {
+        index[static_cast<std::size_t>(distance - 1)] = static_cast<std::uint8_t>(symbol_index(DISTANCE_BASE, distance));
+    }
+    for (int step = 2; step < 256; ++step) {
+        index[256 + static_cast<std::size_t>(step)] = static_cast<std::uint8_t>(symbol_index(DISTANCE_BASE, 128 * step + 1));
     }
     return index;
 }();
 
-// A token is a literal byte (a row's filter byte), a literal pixel (its three bytes), or
-// a match: its length, and whether it reaches a row back (the pixels above) or one
-// pixel back (the one to the left).
-constexpr std::uint32_t PIXEL = 1u << 24;
-constexpr std::uint32_t MATCH = 1u << 25;
-constexpr std::uint32_t ROW_BACK = 1u << 26;
-constexpr std::size_t PIXEL_BACK_INDEX = symbol_index(DISTANCE_BASE, BYTES_PER_PIXEL);  // its distance's code
+std::size_t distance_index(std::uint32_t distance) {
+    return DISTANCE_INDEX[distance <= 256 ? distance - 1 : 256 + ((distance - 1) >> 7)];
+}
 
-// Where a row's matches may reach: the row above, when it lies inside the window.
-struct Reach {
-    bool row_back;
-    int row_back_index;  // its distance's code
-    int row_back_extra;
+// A block is kept as codes to send: each a literal pixel's three bytes, a match's length
+// and distance with their extra bits, or a row's filter byte. Three symbols of nine bits
+// (literals and lengths first, distances after them; none is a symbol without a code),
+// then the first's extra bits and the second's, each count before its value. A block
+// is sent with the same few steps for each, whatever it holds, without a branch.
+constexpr int DISTANCE_SYMBOLS_FROM = LITERAL_LENGTH_SYMBOLS;
+constexpr int SYMBOLS = LITERAL_LENGTH_SYMBOLS + static_cast<int>(DISTANCE_BASE.size());
+constexpr std::uint64_t NO_SYMBOL = 511;
+constexpr int SYMBOL_BITS = 9;
+constexpr int FIRST_EXTRA_COUNT_SHIFT = 27;  // 3 bits: a length's extra bits, up to 5
+constexpr int FIRST_EXTRA_SHIFT = 30;        // 5 bits
+constexpr int SECOND_EXTRA_COUNT_SHIFT = 35;  // 4 bits: a distance's extra bits, up to 13
+constexpr int SECOND_EXTRA_SHIFT = 39;        // 13 bits
+
+constexpr std::uint64_t three_literals(std::uint64_t first, std::uint64_t second, std::uint64_t third) {
+    return first | second << SYMBOL_BITS | third << (2 * SYMBOL_BITS);
+}
+
+struct WithExtra {
+    std::uint64_t symbol;
+    std::uint64_t extra_count;
+    std::uint64_t extra;
 };
 
-Reach reach_of(int width) {
-    const int row_bytes = BYTES_PER_PIXEL * width + 1;  // with its filter byte
-    if (row_bytes > WINDOW) return {false, 0, 0};
-    const int index = symbol_index(DISTANCE_BASE, row_bytes);
-    return {true, index, row_bytes - DISTANCE_BASE[static_cast<std::size_t>(index)]};
+// Each match length's symbol with its extra bits.
+constexpr std::array<WithExtra, LONGEST_MATCH + 1> LENGTH_SYMBOL = [] {
+    std::array<WithExtra, LONGEST_MATCH + 1> symbols{};
+    for (int length = 3; length <= LONGEST_MATCH; ++length) {
+        const auto index = static_cast<std::size_t>(symbol_index(LENGTH_BASE, length));
+        symbols[static_cast<std::size_t>(length)] = {FIRST_LENGTH_SYMBOL + index,
+                                                     static_cast<std::uint64_t>(LENGTH_EXTRA[index]),
+                                                     static_cast<std::uint64_t>(length - LENGTH_BASE[index])};
+    }
+    return symbols;
+}();
+
+WithExtra distance_symbol(std::uint32_t distance) {
+    const std::size_t index = distance_index(distance);
+    return {DISTANCE_SYMBOLS_FROM + index, static_cast<std::uint64_t>(DISTANCE_EXTRA[index]),
+            distance - static_cast<std::uint64_t>(DISTANCE_BASE[index])};
 }
 
 std::uint32_t load_pixel(const unsigned char* at) {
@@ -83,68 +112,150 @@ std::uint32_t load_pixel(const unsigned char* at) {
     return pixel & 0x00FFFFFFu;
 }
 
-// One block's tokens and how often each of its symbols comes.
-struct BlockTokens {
-    std::uint32_t* next;
-    std::array<std::uint32_t, LITERAL_LENGTH_SYMBOLS> literal_length_counts{};
-    std::array<std::uint32_t, DISTANCE_BASE.size()> distance_counts{};
-
-    void literal(unsigned value) {
-        *next++ = value;
-        ++literal_length_counts[value];
-    }
+// One block's codes to send and how often each symbol comes.
+struct BlockSymbols {
+    std::uint64_t* next;
+    std::array<std::uint32_t, SYMBOLS> counts{};
+    std::uint64_t extra_bits = 0;
     // A pixel's bytes are counted apart, by channel, and added in when the block ends: a
     // grey's three bytes counted in one table would wait on each other.
     std::array<std::array<std::uint32_t, 256>, BYTES_PER_PIXEL> channel_counts{};
-    void pixel(std::uint32_t colour) {
-        *next++ = PIXEL | colour;
-        ++channel_counts[0][colour >> 16];
-        ++channel_counts[1][(colour >> 8) & 0xFF];
-        ++channel_counts[2][colour & 0xFF];
+
+    void literal(unsigned value) {
+        *next++ = three_literals(value, NO_SYMBOL, NO_SYMBOL);
+        ++counts[value];
     }
-    // The counts of a whole block, with its end.
+    void pixel(std::uint32_t colour) {
+        const std::uint32_t red = colour >> 16;
+        const std::uint32_t green = (colour >> 8) & 0xFF;
+        const std::uint32_t blue = colour & 0xFF;
+        *next++ = three_literals(red, green, blue);
+        ++channel_counts[0][red];
+        ++channel_counts[1][green];
+        ++channel_counts[2][blue];
+    }
+    // `pixels` pixels the same as those `distance` bytes back.
+    void matches(int pixels, std::uint32_t distance) {
+        const WithExtra back = distance_symbol(distance);
+        for (; pixels > 0; pixels -= PIXELS_PER_MATCH) {
+            const WithExtra& length =
+                LENGTH_SYMBOL[static_cast<std::size_t>(BYTES_PER_PIXEL * std::min(pixels, PIXELS_PER_MATCH))];
+            *next++ = three_literals(length.symbol, back.symbol, NO_SYMBOL) |
+                      length.extra_count << FIRST_EXTRA_COUNT_SHIFT | length.extra << FIRST_EXTRA_SHIFT |
+                      back.extra_count << SECOND_EXTRA_COUNT_SHIFT | back.extra << SECOND_EXTRA_SHIFT;
+            ++counts[length.symbol];
+            ++counts[back.symbol];
+            extra_bits += length.extra_count + back.extra_count;
+        }
+    }
+    // The counts of the whole block, with its end.
     void end() {
         for (const auto& channel : channel_counts) {
-            for (std::size_t value = 0; value < channel.size(); ++value) literal_length_counts[value] += channel[value];
+            for (std::size_t value = 0; value < channel.size(); ++value) counts[value] += channel[value];
         }
-        ++literal_length_counts[END_OF_BLOCK];
-    }
-    void matches(int pixels, bool row_back, const Reach& reach) {
-        const std::uint32_t kind = MATCH | (row_back ? ROW_BACK : 0);
-        const std::size_t distance = row_back ? static_cast<std::size_t>(reach.row_back_index) : PIXEL_BACK_INDEX;
-        for (; pixels > 0; pixels -= PIXELS_PER_MATCH) {
-            const int length = BYTES_PER_PIXEL * std::min(pixels, PIXELS_PER_MATCH);
-            *next++ = kind | static_cast<std::uint32_t>(length);
-            ++literal_length_counts[FIRST_LENGTH_SYMBOL + LENGTH_INDEX[static_cast<std::size_t>(length)]];
-            ++distance_counts[distance];
-        }
+        ++counts[END_OF_BLOCK];
     }
 };
 
-// A row with its filter byte (none): runs the same as the row above, then runs of the
-// pixel to the left, else the pixel's three bytes.
-void tokenize_row(const unsigned char* row, int width, const RowScan& scan, const Reach& reach, BlockTokens& tokens) {
-    tokens.literal(0);
-    for (int x = 0; x < width;) {
-        if (marked(scan.same_above, x)) {
-            const int run = marked_run(scan.same_above, x);
-            tokens.matches(run, true, reach);
-            x += run;
-        } else if (marked(scan.same_left, x)) {
-            const int run = marked_run(scan.same_left, x);
-            tokens.matches(run, false, reach);
-            x += run;
-        } else {
-            for (const int end = next_marked(scan.same_above, scan.same_left, x, width); x < end; ++x) {
-                tokens.pixel(load_pixel(row + 4 * x));
+// The rows' symbols: each row's filter byte (none), then, pixel by pixel, a run the same
+// as the row above, else a run of the pixel to the left, else a match with pixels seen
+// before as literals (a face's figures and marks, and faces drawn twice side by side),
+// else a literal.
+class RowCoder {
+public:
+    explicit RowCoder(const Rgb24View& image)
+        : image_(image),
+          row_bytes_(static_cast<std::uint32_t>(BYTES_PER_PIXEL * image.width + 1)),
+          // Places are kept in 32 bits.
+          looks_back_(image.bytes.size() <= UINT32_MAX &&
+                      static_cast<std::uint64_t>(image.height) * row_bytes_ <= UINT32_MAX) {
+        last_seen_.fill({place(0, 0), 0});
+    }
+
+    // Whether the row above lies in the window, for matches a row back.
+    bool reaches_row_above() const { return row_bytes_ <= WINDOW; }
+
+    void row(int y, const RowScan& scan, BlockSymbols& block) {
+        block.literal(0);
+        for (int x = 0; x < image_.width;) {
+            if (marked(scan.same_above, x)) {
+                const int run = marked_run(scan.same_above, x);
+                block.matches(run, row_bytes_);
+                x += run;
+            } else if (marked(scan.same_left, x)) {
+                const int run = marked_run(scan.same_left, x);
+                block.matches(run, BYTES_PER_PIXEL);
+                x += run;
+            } else {
+                // A run of literals is looked up once, from its start, and only when
+                // there are two pixels to match.
+                const int end = next_marked(scan.same_above, scan.same_left, x, image_.width);
+                if (looks_back_ && end - x >= 2) {
+                    if (const Match match = seen_before(y, x); match.pixels > 0) {
+                        block.matches(match.pixels, match.distance);
+                        x += match.pixels;
+                        continue;
+                    }
+                }
+                for (; x < end; ++x) block.pixel(load_pixel(pixel_at(y, x)));
             }
         }
     }
-}
+
+private:
+    struct Match {
+        int pixels;
+        std::uint32_t distance;
+    };
+
+    const unsigned char* pixel_at(int y, int x) const {
+        return image_.bytes.data() + static_cast<std::ptrdiff_t>(y) * image_.stride + 4 * x;
+    }
+    std::uint32_t place(int y, int x) const {
+        return static_cast<std::uint32_t>(y) * row_bytes_ + 1 + static_cast<std::uint32_t>(BYTES_PER_PIXEL * x);
+    }
+
+    // The longest run from pixel x of row y the same as one from where the same two
+    // pixels were last seen as literals, in the window and within both rows; and x
+    // remembered for the pair. Most pixels find nothing, so the test is one branch.
+    Match seen_before(int y, int x) {
+        const std::uint32_t offset = static_cast<std::uint32_t>(pixel_at(y, x) - image_.bytes.data());
+        const unsigned char* here = image_.bytes.data() + offset;
+        const std::uint32_t first = load_pixel(here);
+        const std::uint32_t second = load_pixel(here + 4);
+        Seen& seen = last_seen_[((first ^ second * 0x9E3779B1u) * 0x85EBCA77u) >> (32 - HASH_BITS)];
+        const Seen before = seen;
+        const std::uint32_t now = place(y, x);
+        seen = {now, offset};
+        const std::uint32_t distance = now - before.place;
+        // Pixels seen beyond the window are not read: far back, they would wait on memory.
+        const bool in_window = distance - 1 < static_cast<std::uint32_t>(WINDOW);
+        const unsigned char* there = in_window ? image_.bytes.data() + before.offset : here;
+        const bool found = in_window & (load_pixel(there) == first) & (load_pixel(there + 4) == second);
+        if (!found) return {0, 0};
+        const auto seen_x = static_cast<int>((before.place - 1) % row_bytes_ / BYTES_PER_PIXEL);
+        const int most = image_.width - std::max(x, seen_x);
+        int pixels = 2;
+        while (pixels < most && load_pixel(here + 4 * pixels) == load_pixel(there + 4 * pixels)) ++pixels;
+        return {pixels, distance};
+    }
+
+    // A pair of pixels' place in the stream and the first's in the image.
+    struct Seen {
+        std::uint32_t place;
+        std::uint32_t offset;
+    };
+    static constexpr int HASH_BITS = 14;
+    const Rgb24View& image_;
+    const std::uint32_t row_bytes_;
+    const bool looks_back_;
+    // Where each pair of pixels was last seen; at first, the image's first pixel.
+    thread_local static inline std::array<Seen, 1 << HASH_BITS> last_seen_;
+};
 
 // Bits into bytes, first bit lowest, as deflate packs them. Up to 56 bits are gathered,
 // then sent: eight bytes stored at once and the output moved on by the whole bytes among
-// them, with no branch. A writer is copied into a local for a block's tokens so that its
+// them, with no branch. A writer is copied into a local for a block's symbols so that its
 // state can stay in registers.
 class BitWriter {
 public:
@@ -193,6 +304,7 @@ private:
 // of unused symbols as runs of zeros.
 void put_block_header(BitWriter& bits, bool last, std::span<const std::uint8_t> literal_lengths,
                       std::span<const std::uint8_t> distance_lengths) {
+    assert(literal_lengths.size() == LITERAL_LENGTH_SYMBOLS && distance_lengths.size() == DISTANCE_BASE.size());
     constexpr std::array<std::size_t, 19> ORDER = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
     constexpr int ZEROS_SHORT = 17;  // 3 to 10 zeros
     constexpr int ZEROS_LONG = 18;   // 11 to 138 zeros
@@ -247,74 +359,43 @@ void put_block_header(BitWriter& bits, bool last, std::span<const std::uint8_t> 
     }
 }
 
-// One block: codes fitted to its tokens' counts, then the tokens in them.
-void put_block(BitWriter& bits, bool last, std::span<const std::uint32_t> tokens, BlockTokens& counts,
-               const Reach& reach) {
-    counts.end();
-    std::array<std::uint8_t, LITERAL_LENGTH_SYMBOLS> literal_lengths{};
-    std::array<std::uint16_t, LITERAL_LENGTH_SYMBOLS> literal_codes{};
-    std::array<std::uint8_t, DISTANCE_BASE.size()> distance_lengths{};
-    std::array<std::uint16_t, DISTANCE_BASE.size()> distance_codes{};
-    limited_code_lengths(counts.literal_length_counts, LONGEST_CODE, literal_lengths);
-    canonical_codes(literal_lengths, literal_codes);
-    limited_code_lengths(counts.distance_counts, LONGEST_CODE, distance_lengths);
-    canonical_codes(distance_lengths, distance_codes);
+// One block: codes fitted to its symbols' counts, then the symbols in them.
+void put_block(BitWriter& bits, bool last, std::span<const std::uint64_t> entries, BlockSymbols& block) {
+    block.end();
+    std::array<std::uint8_t, SYMBOLS> lengths{};
+    std::array<std::uint16_t, SYMBOLS> codes{};
+    const auto literals = std::span(lengths).first(LITERAL_LENGTH_SYMBOLS);
+    const auto distances = std::span(lengths).subspan(DISTANCE_SYMBOLS_FROM);
+    limited_code_lengths(std::span(block.counts).first(LITERAL_LENGTH_SYMBOLS), LONGEST_CODE, literals);
+    limited_code_lengths(std::span(block.counts).subspan(DISTANCE_SYMBOLS_FROM), LONGEST_CODE, distances);
+    canonical_codes(literals, std::span(codes).first(LITERAL_LENGTH_SYMBOLS));
+    canonical_codes(distances, std::span(codes).subspan(DISTANCE_SYMBOLS_FROM));
 
-    // Each match, by its length and its reach: the length's code, its extra bits, the
-    // distance's code and its extra bits, one after the other.
-    struct Bits {
-        std::uint64_t bits;
-        int count;
-    };
-    const auto distance = [&](std::size_t index, int extra) {
-        return Bits{distance_codes[index] | static_cast<std::uint64_t>(extra) << distance_lengths[index],
-                    distance_lengths[index] + DISTANCE_EXTRA[index]};
-    };
-    const std::array<Bits, 2> distances = {distance(PIXEL_BACK_INDEX, 0),
-                                           distance(static_cast<std::size_t>(reach.row_back_index), reach.row_back_extra)};
-    std::array<std::array<Bits, LONGEST_MATCH + 1>, 2> matches{};
-    for (std::size_t row_back = 0; row_back < 2; ++row_back) {
-        for (int length = 3; length <= LONGEST_MATCH; length += BYTES_PER_PIXEL) {
-            const std::size_t index = LENGTH_INDEX[static_cast<std::size_t>(length)];
-            const std::size_t symbol = FIRST_LENGTH_SYMBOL + index;
-            const int length_count = literal_lengths[symbol] + LENGTH_EXTRA[index];
-            matches[row_back][static_cast<std::size_t>(length)] = {
-                literal_codes[symbol] | static_cast<std::uint64_t>(length - LENGTH_BASE[index]) << literal_lengths[symbol] |
-                    distances[row_back].bits << length_count,
-                length_count + distances[row_back].count};
-        }
-    }
-
-    std::uint64_t block_bits = 0;
-    for (std::size_t symbol = 0; symbol < LITERAL_LENGTH_SYMBOLS; ++symbol) {
-        const int extra = symbol >= FIRST_LENGTH_SYMBOL ? LENGTH_EXTRA[symbol - FIRST_LENGTH_SYMBOL] : 0;
-        block_bits += std::uint64_t{counts.literal_length_counts[symbol]} *
-                      static_cast<std::uint64_t>(literal_lengths[symbol] + extra);
-    }
-    for (std::size_t index = 0; index < DISTANCE_BASE.size(); ++index) {
-        block_bits += std::uint64_t{counts.distance_counts[index]} *
-                      static_cast<std::uint64_t>(distance_lengths[index] + DISTANCE_EXTRA[index]);
-    }
+    std::uint64_t block_bits = block.extra_bits;
+    for (std::size_t symbol = 0; symbol < SYMBOLS; ++symbol) block_bits += std::uint64_t{block.counts[symbol]} * lengths[symbol];
     // The header: at most 17 bits, 19 lengths of 3 and 316 symbols of 7 with 7 extra.
     bits.reserve(static_cast<std::size_t>(block_bits / 8) + (17 + 19 * 3 + 316 * 14) / 8 + 2);
+    put_block_header(bits, last, literals, distances);
 
-    put_block_header(bits, last, literal_lengths, distance_lengths);
+    // Each symbol's code with its length above it; no symbol has none.
+    std::array<std::uint32_t, NO_SYMBOL + 1> coded{};
+    for (std::size_t symbol = 0; symbol < SYMBOLS; ++symbol) coded[symbol] = codes[symbol] | std::uint32_t{lengths[symbol]} << 16;
     BitWriter writer = bits;
-    const auto gather_literal = [&](std::uint32_t value) { writer.gather(literal_codes[value], literal_lengths[value]); };
-    for (const std::uint32_t token : tokens) {
-        if ((token & PIXEL) != 0) {
-            gather_literal((token >> 16) & 0xFF);
-            gather_literal((token >> 8) & 0xFF);
-            gather_literal(token & 0xFF);
-        } else if ((token & MATCH) != 0) {
-            const Bits& match = matches[(token & ROW_BACK) != 0 ? 1 : 0][token & 0x1FF];
-            writer.gather(match.bits, match.count);
-        } else {
-            gather_literal(token);
-        }
+    for (const std::uint64_t entry : entries) {
+        const std::uint32_t first = coded[entry & NO_SYMBOL];
+        const std::uint32_t second = coded[(entry >> SYMBOL_BITS) & NO_SYMBOL];
+        const std::uint32_t third = coded[(entry >> (2 * SYMBOL_BITS)) & NO_SYMBOL];
+        const int first_length = static_cast<int>(first >> 16);
+        const int first_count = first_length + static_cast<int>((entry >> FIRST_EXTRA_COUNT_SHIFT) & 0x7);
+        const int second_length = static_cast<int>(second >> 16);
+        const int second_count = second_length + static_cast<int>((entry >> SECOND_EXTRA_COUNT_SHIFT) & 0xF);
+        const std::uint64_t first_bits = (first & 0xFFFF) | ((entry >> FIRST_EXTRA_SHIFT) & 0x1F) << first_length;
+        const std::uint64_t second_bits = (second & 0xFFFF) | ((entry >> SECOND_EXTRA_SHIFT) & 0x1FFF) << second_length;
+        writer.gather(first_bits | second_bits << first_count | std::uint64_t{third & 0xFFFF} << (first_count + second_count),
+                      first_count + second_count + static_cast<int>(third >> 16));
         writer.send();
     }
-    writer.put(literal_codes[END_OF_BLOCK], literal_lengths[END_OF_BLOCK]);
+    writer.put(coded[END_OF_BLOCK] & 0xFFFF, static_cast<int>(coded[END_OF_BLOCK] >> 16));
     bits = writer;
 }
 
@@ -336,25 +417,27 @@ void put_chunk(std::vector<unsigned char>& out, const char (&type)[5], std::span
 void deflate_rows(const Rgb24View& image, std::vector<unsigned char>& stream) {
     stream.push_back(0x78);  // deflate, 32 kB window
     stream.push_back(0x01);  // no preset dictionary; the header a multiple of 31
-    const Reach reach = reach_of(image.width);
+    RowCoder coder(image);
     const int block_rows = std::max(1, BLOCK_PIXELS / image.width);
-    thread_local std::vector<std::uint32_t> tokens;
-    tokens.resize(static_cast<std::size_t>(block_rows) * (BYTES_PER_PIXEL * static_cast<std::size_t>(image.width) + 1));
+    thread_local std::vector<std::uint64_t> entries;
+    // At most one entry a pixel, and the row's filter byte.
+    entries.resize(static_cast<std::size_t>(block_rows) * (static_cast<std::size_t>(image.width) + 1));
     BitWriter bits(stream);
     Adler32 adler;
     thread_local std::array<RowScan, 2> scans;
     const auto row_at = [&](int y) { return image.bytes.data() + static_cast<std::ptrdiff_t>(y) * image.stride; };
     for (int first = 0; first < image.height; first += block_rows) {
         const int end = std::min(image.height, first + block_rows);
-        BlockTokens block{tokens.data()};
+        BlockSymbols block{entries.data()};
         for (int y = first; y < end; ++y) {
             RowScan& scan = scans[static_cast<std::size_t>(y % 2)];
-            const bool above = y > 0 && reach.row_back;
-            scan_row(row_at(y), image.width, above ? row_at(y - 1) : nullptr, above ? &scans[static_cast<std::size_t>((y + 1) % 2)] : nullptr, scan);
-            tokenize_row(row_at(y), image.width, scan, reach, block);
+            const bool above = y > 0 && coder.reaches_row_above();
+            scan_row(row_at(y), image.width, above ? row_at(y - 1) : nullptr,
+                     above ? &scans[static_cast<std::size_t>((y + 1) % 2)] : nullptr, scan);
+            coder.row(y, scan, block);
             adler.add_row(scan, image.width);
         }
-        put_block(bits, end == image.height, {tokens.data(), block.next}, block, reach);
+        put_block(bits, end == image.height, {entries.data(), block.next}, block);
     }
     bits.finish();
     put_big_endian(stream, adler.value());

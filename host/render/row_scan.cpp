@@ -79,42 +79,55 @@ std::uint32_t same_of_four(__m128i a, __m128i b) {
 }
 
 // A whole group from `x`, past the row's first pixel, four pixels to a register; the
-// same as scan_plainly's.
+// same as scan_plainly's. Most groups are the same as the one above, which one test of
+// all sixteen pixels finds.
 GroupScan scan_in_fours(const unsigned char* row, const unsigned char* above, const RowScan::GroupSums* above_sums,
                         int x) {
     GroupScan scan;
     const unsigned char* first = row + 4 * x;
-    constexpr std::size_t FOURS = GROUP_PIXELS / 4;
+    constexpr int FOURS = GROUP_PIXELS / 4;
     __m128i fours[FOURS];
-    for (std::size_t k = 0; k < FOURS; ++k) fours[k] = load(first + 16 * k);
+#pragma GCC unroll 4
+    for (int k = 0; k < FOURS; ++k) fours[k] = load(first + 16 * k);
     if (above != nullptr) {
-        for (std::size_t k = 0; k < FOURS; ++k) {
-            scan.same_above |= same_of_four(fours[k], load(above + 4 * x + 16 * k)) << (4 * k);
+        __m128i differ[FOURS];
+        __m128i any = _mm_setzero_si128();
+#pragma GCC unroll 4
+        for (int k = 0; k < FOURS; ++k) {
+            differ[k] = _mm_and_si128(_mm_xor_si128(fours[k], load(above + 4 * x + 16 * k)), _mm_set1_epi32(COLOUR));
+            any = _mm_or_si128(any, differ[k]);
         }
-        if (scan.same_above == WHOLE_GROUP) {
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) {
+            scan.same_above = WHOLE_GROUP;
             scan.sums = *above_sums;
             return scan;
+        }
+#pragma GCC unroll 4
+        for (int k = 0; k < FOURS; ++k) {
+            scan.same_above |= static_cast<std::uint32_t>(_mm_movemask_ps(
+                                   _mm_castsi128_ps(_mm_cmpeq_epi32(differ[k], _mm_setzero_si128()))))
+                               << (4 * k);
         }
     }
     __m128i bytes = _mm_setzero_si128();
     __m128i weighted = _mm_setzero_si128();
-    for (std::size_t k = 0; k < FOURS; ++k) {
+#pragma GCC unroll 4
+    for (int k = 0; k < FOURS; ++k) {
         scan.same_left |= same_of_four(fours[k], load(first + 16 * k - 4)) << (4 * k);
         const __m128i colour = _mm_and_si128(fours[k], _mm_set1_epi32(COLOUR));
         bytes = _mm_add_epi64(bytes, _mm_sad_epu8(colour, _mm_setzero_si128()));
         const __m128i low = _mm_unpacklo_epi8(colour, _mm_setzero_si128());
         const __m128i high = _mm_unpackhi_epi8(colour, _mm_setzero_si128());
         weighted = _mm_add_epi32(weighted, _mm_madd_epi16(low, load(reinterpret_cast<const unsigned char*>(
-                                                                       BYTE_WEIGHTS[2 * k].data()))));
+                                                                       BYTE_WEIGHTS[static_cast<std::size_t>(2 * k)].data()))));
         weighted = _mm_add_epi32(weighted, _mm_madd_epi16(high, load(reinterpret_cast<const unsigned char*>(
-                                                                        BYTE_WEIGHTS[2 * k + 1].data()))));
+                                                                        BYTE_WEIGHTS[static_cast<std::size_t>(2 * k + 1)].data()))));
     }
-    std::array<std::uint64_t, 2> byte_lanes{};
-    std::array<std::uint32_t, 4> weighted_lanes{};
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(byte_lanes.data()), bytes);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(weighted_lanes.data()), weighted);
-    scan.sums.bytes = static_cast<std::uint32_t>(byte_lanes[0] + byte_lanes[1]);
-    scan.sums.weighted = weighted_lanes[0] + weighted_lanes[1] + weighted_lanes[2] + weighted_lanes[3];
+    weighted = _mm_add_epi32(weighted, _mm_shuffle_epi32(weighted, _MM_SHUFFLE(1, 0, 3, 2)));
+    weighted = _mm_add_epi32(weighted, _mm_shuffle_epi32(weighted, _MM_SHUFFLE(2, 3, 0, 1)));
+    bytes = _mm_add_epi64(bytes, _mm_unpackhi_epi64(bytes, bytes));
+    scan.sums.bytes = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+    scan.sums.weighted = static_cast<std::uint32_t>(_mm_cvtsi128_si32(weighted));
     return scan;
 }
 #endif
@@ -134,24 +147,29 @@ void scan_row(const unsigned char* row, int width, const unsigned char* above, c
     const std::size_t words = static_cast<std::size_t>(width) / 64 + 1;
     scan.same_above.assign(words, 0);
     scan.same_left.assign(words, 0);
-    scan.groups.resize(static_cast<std::size_t>(width / GROUP_PIXELS));
-    scan.bytes = 0;
-    scan.weighted = 0;
-    for (int x = 0; x < width; x += GROUP_PIXELS) {
-        const int pixels = std::min(GROUP_PIXELS, width - x);
-        const auto group = static_cast<std::size_t>(x / GROUP_PIXELS);
-        const RowScan::GroupSums* above_sums =
-            above != nullptr && pixels == GROUP_PIXELS ? &above_scan->groups[group] : nullptr;
-        const GroupScan found = scan_group(row, above, above_sums, x, pixels);
-        const auto word = static_cast<std::size_t>(x) / 64;
-        const int shift = x % 64;
-        scan.same_above[word] |= std::uint64_t{found.same_above} << shift;
-        scan.same_left[word] |= std::uint64_t{found.same_left} << shift;
-        if (pixels == GROUP_PIXELS) scan.groups[group] = found.sums;
-        scan.bytes += found.sums.bytes;
+    const auto whole_groups = static_cast<std::size_t>(width / GROUP_PIXELS);
+    scan.groups.resize(whole_groups);
+    std::uint64_t bytes = 0;
+    std::uint64_t weighted = 0;
+    const auto add = [&](const GroupScan& found, std::size_t x) {
+        scan.same_above[x / 64] |= std::uint64_t{found.same_above} << (x % 64);
+        scan.same_left[x / 64] |= std::uint64_t{found.same_left} << (x % 64);
+        bytes += found.sums.bytes;
         // The group's first byte lies at place 1 + 3x of the row.
-        scan.weighted += 3 * static_cast<std::uint64_t>(x) * found.sums.bytes + found.sums.weighted;
+        weighted += 3 * x * found.sums.bytes + found.sums.weighted;
+    };
+    for (std::size_t group = 0; group < whole_groups; ++group) {
+        const std::size_t x = group * GROUP_PIXELS;
+        const GroupScan found = scan_group(row, above, above != nullptr ? &above_scan->groups[group] : nullptr,
+                                           static_cast<int>(x), GROUP_PIXELS);
+        scan.groups[group] = found.sums;
+        add(found, x);
     }
+    if (const std::size_t x = whole_groups * GROUP_PIXELS; x < static_cast<std::size_t>(width)) {
+        add(scan_group(row, above, nullptr, static_cast<int>(x), width - static_cast<int>(x)), x);
+    }
+    scan.bytes = bytes;
+    scan.weighted = weighted;
 }
 
 void Adler32::add_row(const RowScan& scan, int width) {
