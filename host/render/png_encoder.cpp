@@ -158,7 +158,7 @@ struct BlockSymbols {
 };
 
 // The rows' symbols: each row's filter byte (none), then, pixel by pixel, a run the same
-// as the row above, else a run of the pixel to the left, else a match with pixels seen
+// as the row above or of the pixel to the left, else a match with pixels seen
 // before as literals (a face's figures and marks, and faces drawn twice side by side),
 // else a literal.
 class RowCoder {
@@ -178,14 +178,17 @@ public:
     void row(int y, const RowScan& scan, BlockSymbols& block) {
         block.literal(0);
         for (int x = 0; x < image_.width;) {
-            if (marked(scan.same_above, x)) {
-                const int run = marked_run(scan.same_above, x);
-                block.matches(run, row_bytes_);
-                x += run;
-            } else if (marked(scan.same_left, x)) {
-                const int run = marked_run(scan.same_left, x);
-                block.matches(run, BYTES_PER_PIXEL);
-                x += run;
+            // Of a run the same as the row above and one of the pixel to the left, the
+            // longer; the one to the left when they are as long, since its distance
+            // takes fewer bits.
+            const int above = marked(scan.same_above, x) ? marked_run(scan.same_above, x) : 0;
+            const int left = marked(scan.same_left, x) ? marked_run(scan.same_left, x) : 0;
+            if (above > left) {
+                block.matches(above, row_bytes_);
+                x += above;
+            } else if (left > 0) {
+                block.matches(left, BYTES_PER_PIXEL);
+                x += left;
             } else {
                 // A run of literals is looked up once, from its start, and only when
                 // there are two pixels to match.

@@ -29,17 +29,28 @@ struct GroupScan {
     RowScan::GroupSums sums{};
 };
 
+// What the group above a whole group held, when there is a row above.
+struct GroupAbove {
+    const RowScan::GroupSums* sums;
+    std::uint32_t same_left;
+};
+
+// A group the same as the one above: its sums and its pixels' likeness to their left
+// neighbours are the group above's, but for the first pixel, whose neighbour lies in
+// the group before.
+GroupScan as_above(const unsigned char* row, const GroupAbove& above, int x) {
+    const bool first_as_left = x > 0 && load_pixel(row + 4 * x) == load_pixel(row + 4 * (x - 1));
+    return {WHOLE_GROUP, (above.same_left & ~1u) | (first_as_left ? 1u : 0u), *above.sums};
+}
+
 // `pixels` pixels from `x`, one at a time.
-GroupScan scan_plainly(const unsigned char* row, const unsigned char* above, const RowScan::GroupSums* above_sums,
-                       int x, int pixels) {
+GroupScan scan_plainly(const unsigned char* row, const unsigned char* above, const GroupAbove* group_above, int x,
+                       int pixels) {
     GroupScan scan;
     for (int j = 0; above != nullptr && j < pixels; ++j) {
         if (load_pixel(row + 4 * (x + j)) == load_pixel(above + 4 * (x + j))) scan.same_above |= 1u << j;
     }
-    if (scan.same_above == WHOLE_GROUP) {
-        scan.sums = *above_sums;
-        return scan;
-    }
+    if (scan.same_above == WHOLE_GROUP) return as_above(row, *group_above, x);
     for (int j = 0; j < pixels; ++j) {
         const std::uint32_t pixel = load_pixel(row + 4 * (x + j));
         if (x + j > 0 && pixel == load_pixel(row + 4 * (x + j - 1))) scan.same_left |= 1u << j;
@@ -81,8 +92,7 @@ std::uint32_t same_of_four(__m128i a, __m128i b) {
 // A whole group from `x`, past the row's first pixel, four pixels to a register; the
 // same as scan_plainly's. Most groups are the same as the one above, which one test of
 // all sixteen pixels finds.
-GroupScan scan_in_fours(const unsigned char* row, const unsigned char* above, const RowScan::GroupSums* above_sums,
-                        int x) {
+GroupScan scan_in_fours(const unsigned char* row, const unsigned char* above, const GroupAbove* group_above, int x) {
     GroupScan scan;
     const unsigned char* first = row + 4 * x;
     constexpr int FOURS = GROUP_PIXELS / 4;
@@ -97,11 +107,7 @@ GroupScan scan_in_fours(const unsigned char* row, const unsigned char* above, co
             differ[k] = _mm_and_si128(_mm_xor_si128(fours[k], load(above + 4 * x + 16 * k)), _mm_set1_epi32(COLOUR));
             any = _mm_or_si128(any, differ[k]);
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) {
-            scan.same_above = WHOLE_GROUP;
-            scan.sums = *above_sums;
-            return scan;
-        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) return as_above(row, *group_above, x);
 #pragma GCC unroll 4
         for (int k = 0; k < FOURS; ++k) {
             scan.same_above |= static_cast<std::uint32_t>(_mm_movemask_ps(
@@ -132,12 +138,12 @@ GroupScan scan_in_fours(const unsigned char* row, const unsigned char* above, co
 }
 #endif
 
-GroupScan scan_group(const unsigned char* row, const unsigned char* above, const RowScan::GroupSums* above_sums, int x,
+GroupScan scan_group(const unsigned char* row, const unsigned char* above, const GroupAbove* group_above, int x,
                      int pixels) {
 #if defined(__SSE2__)
-    if (pixels == GROUP_PIXELS && x > 0) return scan_in_fours(row, above, above_sums, x);
+    if (pixels == GROUP_PIXELS && x > 0) return scan_in_fours(row, above, group_above, x);
 #endif
-    return scan_plainly(row, above, above_sums, x, pixels);
+    return scan_plainly(row, above, group_above, x, pixels);
 }
 
 }  // namespace
@@ -160,8 +166,13 @@ void scan_row(const unsigned char* row, int width, const unsigned char* above, c
     };
     for (std::size_t group = 0; group < whole_groups; ++group) {
         const std::size_t x = group * GROUP_PIXELS;
-        const GroupScan found = scan_group(row, above, above != nullptr ? &above_scan->groups[group] : nullptr,
-                                           static_cast<int>(x), GROUP_PIXELS);
+        GroupAbove group_above{};
+        if (above != nullptr) {
+            group_above = {&above_scan->groups[group],
+                           static_cast<std::uint32_t>(above_scan->same_left[x / 64] >> (x % 64)) & WHOLE_GROUP};
+        }
+        const GroupScan found =
+            scan_group(row, above, above != nullptr ? &group_above : nullptr, static_cast<int>(x), GROUP_PIXELS);
         scan.groups[group] = found.sums;
         add(found, x);
     }

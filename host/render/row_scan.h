@@ -18,8 +18,7 @@ constexpr int GROUP_PIXELS = 16;
 
 struct RowScan {
     // Bit x (of word x / 64) set where pixel x is the same as the one above it, and where
-    // it is the same as the one to its left but not all of its group are the same as
-    // the pixels above; the bit after the row's last pixel is clear.
+    // it is the same as the one to its left; the bit after the row's last pixel is clear.
     std::vector<std::uint64_t> same_above;
     std::vector<std::uint64_t> same_left;
     // Each whole group's sum of bytes, and their sum weighted by the byte's place in the
