@@ -31,6 +31,7 @@ CYCLE_FUNCTION = "::update_cycle("  # the bench's own wrapper of one engine upda
 CYCLE_CALL = ("panelhost::Engine::update(", "panelhost::Placement::update(")
 TARGETS = {"simulated_s_per_s": 50_000, "host_per_placement": 300, "whole_frame_copies": 4, "encode_share": 0.5}
 PIPELINE = "frame_pipeline"
+DRAWING_BOUND = 0.9  # the share of the time the drawing thread is busy beyond which it bounds the pipeline
 
 
 def pinned(command, cores):
@@ -148,18 +149,27 @@ def report_pipeline(bench, repetitions, cores):
     pipelines = {int(name.split(":")[1]): run for name, run in runs.items() if name.startswith(PIPELINE)}
     where = "on cores " + cores if cores is not None else "on any core (not pinned)"
     print(f"run's frame pipeline, {where}, files on {pipelines[1]['label']}, medians of {repetitions} repetitions:")
-    print(f"{'workers':>8}{'frames/s':>10}{'x 1 worker':>12}{'x drawing':>11}{'drawing thread':>16}{'repeated':>10}")
+    print(f"{'workers':>8}{'frames/s':>10}{'x 1 worker':>12}{'x drawing':>11}{'drawing thread':>16}{'busy':>7}"
+          f"{'repeated':>10}")
     per_s = {}
+    busy = {}
     for workers, run in sorted(pipelines.items()):
         per_s[workers] = run["frames"] / run["real"]
+        busy[workers] = run["cpu"] / run["real"]
         print(f"{workers:>8}{per_s[workers]:>10.1f}{per_s[workers] / per_s[1]:>12.2f}"
               f"{per_s[workers] / drawing_per_s:>11.2f}{run['cpu'] / run['frames'] * 1e3:>13.2f} ms"
-              f"{run['repeated']:>10.0f}")
+              f"{busy[workers]:>7.0%}{run['repeated']:>10.0f}")
     print(f"drawing alone (frame_after_update, same run): {drawing_per_s:.1f} frames/s; 'drawing thread' is the "
-          "CPU time per frame of the thread that draws and hands frames over")
+          "CPU time per frame of the thread that draws and hands frames over, 'busy' the share of the run's time "
+          "it was on a core")
+    # More workers cannot help once the drawing thread is busy all the time: there the
+    # frames a second are bound by drawing, not by encoding.
     counts = sorted(per_s)
-    grows = all(per_s[a] < per_s[b] for a, b in zip(counts, counts[1:]))
-    print(f"frames/s grows with workers up to {counts[-1]}: {met(grows)}")
+    grows = all(per_s[a] < per_s[b] or busy[a] >= DRAWING_BOUND for a, b in zip(counts, counts[1:]))
+    bound = [w for w in counts if busy[w] >= DRAWING_BOUND]
+    where = f", bound by the drawing thread from {bound[0]} workers on" if bound else ""
+    print(f"frames/s grows with workers up to {counts[-1]} or until the drawing thread is busy "
+          f"{DRAWING_BOUND:.0%} of the time{where}: {met(grows)}")
     if any(run["repeated"] for run in pipelines.values()):
         print("some frames repeated the one before and were not encoded: the figures above undercount encoding")
 

@@ -1,9 +1,10 @@
 // PNG files of frames, encoded for speed. A panel frame is mostly areas of one colour and
 // pixels that repeat the row above them, so the deflate stream is ours: each run of
 // pixels the same as the ones above is one match a row back, each run of one colour a
-// match a pixel back, and every other pixel literal, in blocks with codes of their own.
-// That finds fewer matches than zlib's search of its whole window, for a file about as
-// small, in a tenth of the time of zlib's fastest level.
+// match a pixel back, a run of other pixels that was seen before a match with it, and
+// every other pixel literal, in blocks with codes of their own. That finds fewer matches
+// than zlib's search of its whole window: a panel's file comes out about 15 % larger,
+// written five times as fast as at zlib's fastest level.
 #pragma once
 
 #include <cstdint>
