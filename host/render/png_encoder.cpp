@@ -134,9 +134,8 @@ struct BlockSymbols {
         ++channel_counts[1][green];
         ++channel_counts[2][blue];
     }
-    // `pixels` pixels the same as those `distance` bytes back.
-    void matches(int pixels, std::uint32_t distance) {
-        const WithExtra back = distance_symbol(distance);
+    // `pixels` pixels the same as those a distance back, whose symbol is `back`.
+    void matches(int pixels, const WithExtra& back) {
         for (; pixels > 0; pixels -= PIXELS_PER_MATCH) {
             const WithExtra& length =
                 LENGTH_SYMBOL[static_cast<std::size_t>(BYTES_PER_PIXEL * std::min(pixels, PIXELS_PER_MATCH))];
@@ -168,7 +167,10 @@ public:
           row_bytes_(static_cast<std::uint32_t>(BYTES_PER_PIXEL * image.width + 1)),
           // Places are kept in 32 bits.
           looks_back_(image.bytes.size() <= UINT32_MAX &&
-                      static_cast<std::uint64_t>(image.height) * row_bytes_ <= UINT32_MAX) {
+                      static_cast<std::uint64_t>(image.height) * row_bytes_ <= UINT32_MAX),
+          // Both distances' symbols found once, not at every match.
+          row_back_(reaches_row_above() ? distance_symbol(row_bytes_) : WithExtra{}),
+          pixel_back_(distance_symbol(BYTES_PER_PIXEL)) {
         last_seen_.fill({place(0, 0), 0});
     }
 
@@ -180,22 +182,22 @@ public:
         for (int x = 0; x < image_.width;) {
             // Of a run the same as the row above and one of the pixel to the left, the
             // longer; the one to the left when they are as long, since its distance
-            // takes fewer bits.
-            const int above = marked(scan.same_above, x) ? marked_run(scan.same_above, x) : 0;
-            const int left = marked(scan.same_left, x) ? marked_run(scan.same_left, x) : 0;
-            if (above > left) {
-                block.matches(above, row_bytes_);
-                x += above;
-            } else if (left > 0) {
-                block.matches(left, BYTES_PER_PIXEL);
-                x += left;
+            // takes fewer bits. Which one it is follows no pattern a branch could learn,
+            // so it is chosen without one.
+            const int above = marked_run(scan.same_above, x);
+            const int left = marked_run(scan.same_left, x);
+            const bool from_above = above > left;
+            const int run = from_above ? above : left;
+            if (run > 0) {
+                block.matches(run, from_above ? row_back_ : pixel_back_);
+                x += run;
             } else {
                 // A run of literals is looked up once, from its start, and only when
                 // there are two pixels to match.
                 const int end = next_marked(scan.same_above, scan.same_left, x, image_.width);
                 if (looks_back_ && end - x >= 2) {
                     if (const Match match = seen_before(y, x); match.pixels > 0) {
-                        block.matches(match.pixels, match.distance);
+                        block.matches(match.pixels, distance_symbol(match.distance));
                         x += match.pixels;
                         continue;
                     }
@@ -252,6 +254,8 @@ private:
     const Rgb24View& image_;
     const std::uint32_t row_bytes_;
     const bool looks_back_;
+    const WithExtra row_back_;
+    const WithExtra pixel_back_;
     // Where each pair of pixels was last seen; at first, the image's first pixel.
     thread_local static inline std::array<Seen, 1 << HASH_BITS> last_seen_;
 };
