@@ -40,7 +40,7 @@ constexpr int LONGEST_MATCH = 258;
 constexpr int BYTES_PER_PIXEL = 3;
 constexpr int PIXELS_PER_MATCH = LONGEST_MATCH / BYTES_PER_PIXEL;
 // A block's codes fit the pixels about this many pixels at a time.
-constexpr int BLOCK_PIXELS = 1 << 17;
+constexpr int BLOCK_PIXELS = 1 << 18;
 
 constexpr int symbol_index(std::span<const int> bases, int value) {
     int index = 0;
