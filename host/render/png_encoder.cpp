@@ -422,26 +422,26 @@ void put_block(BitWriter& bits, bool last, std::span<const std::uint64_t> entrie
     bits.reserve(static_cast<std::size_t>(block_bits / 8) + (17 + 19 * 3 + 316 * 14) / 8 + 2);
     put_block_header(bits, last, literals, distances);
 
-    // Each slot's code and extra bits, their count under them; no slot is used without
-    // a code, and no slot sends nothing.
-    std::array<std::uint32_t, SLOTS> coded{};
+    // Each slot's code and extra bits (up to 28 bits, a distance's code of 15 and 13
+    // extra), their count under them; no slot is used without a code, and the slot that
+    // is none sends nothing.
+    std::array<std::uint64_t, SLOTS> coded{};
     for (std::size_t slot = 0; slot < NO_SLOT; ++slot) {
         const WithExtra& sent = slots[slot];
-        const std::uint32_t length = lengths[sent.symbol];
-        coded[slot] = static_cast<std::uint32_t>((codes[sent.symbol] | sent.extra << length) << SLOT_COUNT_BITS |
-                                                 (length + sent.extra_count));
+        const std::uint64_t length = lengths[sent.symbol];
+        coded[slot] = (codes[sent.symbol] | sent.extra << length) << SLOT_COUNT_BITS | (length + sent.extra_count);
     }
-    constexpr std::uint32_t COUNT = (1u << SLOT_COUNT_BITS) - 1;
+    constexpr std::uint64_t COUNT = (1u << SLOT_COUNT_BITS) - 1;
     BitWriter writer = bits;
     for (const std::uint64_t entry : entries) {
-        const std::uint32_t first = coded[entry & NO_SLOT];
-        const std::uint32_t second = coded[(entry >> SLOT_BITS) & NO_SLOT];
-        const std::uint32_t third = coded[(entry >> (2 * SLOT_BITS)) & NO_SLOT];
+        const std::uint64_t first = coded[entry & NO_SLOT];
+        const std::uint64_t second = coded[(entry >> SLOT_BITS) & NO_SLOT];
+        const std::uint64_t third = coded[(entry >> (2 * SLOT_BITS)) & NO_SLOT];
         const int first_count = static_cast<int>(first & COUNT);
         const int before_extra = first_count + static_cast<int>(second & COUNT);
         const int before_third = before_extra + static_cast<int>((entry >> EXTRA_COUNT_SHIFT) & 0xF);
-        writer.gather(std::uint64_t{first >> SLOT_COUNT_BITS} | std::uint64_t{second >> SLOT_COUNT_BITS} << first_count |
-                          (entry >> EXTRA_SHIFT) << before_extra | std::uint64_t{third >> SLOT_COUNT_BITS} << before_third,
+        writer.gather(first >> SLOT_COUNT_BITS | (second >> SLOT_COUNT_BITS) << first_count |
+                          (entry >> EXTRA_SHIFT) << before_extra | (third >> SLOT_COUNT_BITS) << before_third,
                       before_third + static_cast<int>(third & COUNT));
         writer.send();
     }
