@@ -40,7 +40,7 @@ constexpr int LONGEST_MATCH = 258;
 constexpr int BYTES_PER_PIXEL = 3;
 constexpr int PIXELS_PER_MATCH = LONGEST_MATCH / BYTES_PER_PIXEL;
 // A block's codes fit the pixels about this many pixels at a time.
-constexpr int BLOCK_PIXELS = 1 << 17;
+constexpr int BLOCK_PIXELS = 1 << 18;
 
 constexpr int symbol_index(std::span<const int> bases, int value) {
     int index = 0;
@@ -64,23 +64,9 @@ std::size_t distance_index(std::uint32_t distance) {
     return DISTANCE_INDEX[distance <= 256 ? distance - 1 : 256 + ((distance - 1) >> 7)];
 }
 
-// A block is kept as codes to send: each a literal pixel's three bytes, a match's length
-// and distance with their extra bits, or a row's filter byte. Three symbols of nine bits
-// (literals and lengths first, distances after them; none is a symbol without a code),
-// then the first's extra bits and the second's, each count before its value. A block
-// is sent with the same few steps for each, whatever it holds, without a branch.
+// Deflate's symbols: literals, the end and lengths first, distances after them.
 constexpr int DISTANCE_SYMBOLS_FROM = LITERAL_LENGTH_SYMBOLS;
 constexpr int SYMBOLS = LITERAL_LENGTH_SYMBOLS + static_cast<int>(DISTANCE_BASE.size());
-constexpr std::uint64_t NO_SYMBOL = 511;
-constexpr int SYMBOL_BITS = 9;
-constexpr int FIRST_EXTRA_COUNT_SHIFT = 27;  // 3 bits: a length's extra bits, up to 5
-constexpr int FIRST_EXTRA_SHIFT = 30;        // 5 bits
-constexpr int SECOND_EXTRA_COUNT_SHIFT = 35;  // 4 bits: a distance's extra bits, up to 13
-constexpr int SECOND_EXTRA_SHIFT = 39;        // 13 bits
-
-constexpr std::uint64_t three_literals(std::uint64_t first, std::uint64_t second, std::uint64_t third) {
-    return first | second << SYMBOL_BITS | third << (2 * SYMBOL_BITS);
-}
 
 struct WithExtra {
     std::uint64_t symbol;
@@ -106,49 +92,73 @@ WithExtra distance_symbol(std::uint32_t distance) {
             distance - static_cast<std::uint64_t>(DISTANCE_BASE[index])};
 }
 
+// A block is kept as entries to send: each a literal pixel's three bytes, a match, or a
+// row's filter byte. An entry names three slots of nine bits, each slot a code the block
+// fixes when it ends: a literal byte, the end, a match's length with its extra bits (a
+// match is whole pixels, so there are as many lengths as pixels in one), a distance's
+// symbol, or the distance a row back with its extra bits. After the second slot come
+// extra bits the entry carries itself, those of any other distance. Matches a row or a
+// pixel back, most of them, carry none, and every entry is sent with the same few steps
+// without a branch.
+constexpr int LENGTH_SLOTS_FROM = END_OF_BLOCK + 1;  // of one pixel on
+constexpr int DISTANCE_SLOTS_FROM = LENGTH_SLOTS_FROM + PIXELS_PER_MATCH;
+constexpr int ROW_BACK_SLOT = DISTANCE_SLOTS_FROM + static_cast<int>(DISTANCE_BASE.size());
+constexpr std::uint64_t NO_SLOT = 511;
+constexpr std::size_t SLOTS = NO_SLOT + 1;
+constexpr int SLOT_BITS = 9;
+constexpr int EXTRA_COUNT_SHIFT = 3 * SLOT_BITS;  // 4 bits: up to 13
+constexpr int EXTRA_SHIFT = EXTRA_COUNT_SHIFT + 4;
+// A slot's code with its extra bits, five bits of count under them.
+constexpr int SLOT_COUNT_BITS = 5;
+
+constexpr std::uint64_t three_slots(std::uint64_t first, std::uint64_t second, std::uint64_t third) {
+    return first | second << SLOT_BITS | third << (2 * SLOT_BITS);
+}
+
+// The entry's bits of a match `distance` bytes back but for its length.
+std::uint64_t distance_bits(std::uint32_t distance) {
+    const WithExtra back = distance_symbol(distance);
+    return three_slots(0, DISTANCE_SLOTS_FROM + back.symbol - DISTANCE_SYMBOLS_FROM, NO_SLOT) |
+           back.extra_count << EXTRA_COUNT_SHIFT | back.extra << EXTRA_SHIFT;
+}
+
 std::uint32_t load_pixel(const unsigned char* at) {
     std::uint32_t pixel;
     std::memcpy(&pixel, at, sizeof pixel);
     return pixel & 0x00FFFFFFu;
 }
 
-// One block's codes to send and how often each symbol comes.
+// One block's entries and how often each slot comes.
 struct BlockSymbols {
     std::uint64_t* next;
-    std::array<std::uint32_t, SYMBOLS> counts{};
-    std::uint64_t extra_bits = 0;
+    std::array<std::uint32_t, SLOTS> counts{};
     // A pixel's bytes are counted apart, by channel, and added in when the block ends: a
     // grey's three bytes counted in one table would wait on each other.
     std::array<std::array<std::uint32_t, 256>, BYTES_PER_PIXEL> channel_counts{};
 
     void literal(unsigned value) {
-        *next++ = three_literals(value, NO_SYMBOL, NO_SYMBOL);
+        *next++ = three_slots(value, NO_SLOT, NO_SLOT);
         ++counts[value];
     }
     void pixel(std::uint32_t colour) {
         const std::uint32_t red = colour >> 16;
         const std::uint32_t green = (colour >> 8) & 0xFF;
         const std::uint32_t blue = colour & 0xFF;
-        *next++ = three_literals(red, green, blue);
+        *next++ = three_slots(red, green, blue);
         ++channel_counts[0][red];
         ++channel_counts[1][green];
         ++channel_counts[2][blue];
     }
-    // `pixels` pixels the same as those `distance` bytes back.
-    void matches(int pixels, std::uint32_t distance) {
-        const WithExtra back = distance_symbol(distance);
+    // `pixels` pixels the same as those a distance back, whose entry bits are `distance`.
+    void matches(int pixels, std::uint64_t distance) {
+        const std::size_t distance_slot = (distance >> SLOT_BITS) & NO_SLOT;
         for (; pixels > 0; pixels -= PIXELS_PER_MATCH) {
-            const WithExtra& length =
-                LENGTH_SYMBOL[static_cast<std::size_t>(BYTES_PER_PIXEL * std::min(pixels, PIXELS_PER_MATCH))];
-            *next++ = three_literals(length.symbol, back.symbol, NO_SYMBOL) |
-                      length.extra_count << FIRST_EXTRA_COUNT_SHIFT | length.extra << FIRST_EXTRA_SHIFT |
-                      back.extra_count << SECOND_EXTRA_COUNT_SHIFT | back.extra << SECOND_EXTRA_SHIFT;
-            ++counts[length.symbol];
-            ++counts[back.symbol];
-            extra_bits += length.extra_count + back.extra_count;
+            const auto length = static_cast<std::size_t>(LENGTH_SLOTS_FROM - 1 + std::min(pixels, PIXELS_PER_MATCH));
+            *next++ = length | distance;
+            ++counts[length];
+            ++counts[distance_slot];
         }
     }
-    // The counts of the whole block, with its end.
     void end() {
         for (const auto& channel : channel_counts) {
             for (std::size_t value = 0; value < channel.size(); ++value) counts[value] += channel[value];
@@ -156,6 +166,20 @@ struct BlockSymbols {
         ++counts[END_OF_BLOCK];
     }
 };
+
+// What each slot sends: the symbol whose code it is and the extra bits after it.
+std::array<WithExtra, SLOTS> slot_symbols(const WithExtra& row_back) {
+    std::array<WithExtra, SLOTS> slots{};
+    for (std::size_t value = 0; value <= END_OF_BLOCK; ++value) slots[value] = {value, 0, 0};
+    for (std::size_t pixels = 1; pixels <= PIXELS_PER_MATCH; ++pixels) {
+        slots[LENGTH_SLOTS_FROM - 1 + pixels] = LENGTH_SYMBOL[BYTES_PER_PIXEL * pixels];
+    }
+    for (std::size_t index = 0; index < DISTANCE_BASE.size(); ++index) {
+        slots[DISTANCE_SLOTS_FROM + index] = {DISTANCE_SYMBOLS_FROM + index, 0, 0};
+    }
+    slots[ROW_BACK_SLOT] = row_back;
+    return slots;
+}
 
 // The rows' symbols: each row's filter byte (none), then, pixel by pixel, a run the same
 // as the row above or of the pixel to the left, else a match with pixels seen
@@ -168,34 +192,39 @@ public:
           row_bytes_(static_cast<std::uint32_t>(BYTES_PER_PIXEL * image.width + 1)),
           // Places are kept in 32 bits.
           looks_back_(image.bytes.size() <= UINT32_MAX &&
-                      static_cast<std::uint64_t>(image.height) * row_bytes_ <= UINT32_MAX) {
+                      static_cast<std::uint64_t>(image.height) * row_bytes_ <= UINT32_MAX),
+          // Both distances' symbols found once, not at every match.
+          row_back_(reaches_row_above() ? distance_symbol(row_bytes_) : WithExtra{}),
+          pixel_back_(distance_bits(BYTES_PER_PIXEL)) {
         last_seen_.fill({place(0, 0), 0});
     }
 
     // Whether the row above lies in the window, for matches a row back.
     bool reaches_row_above() const { return row_bytes_ <= WINDOW; }
+    // The distance a row back, which has a slot of its own.
+    const WithExtra& row_back() const { return row_back_; }
 
     void row(int y, const RowScan& scan, BlockSymbols& block) {
         block.literal(0);
         for (int x = 0; x < image_.width;) {
             // Of a run the same as the row above and one of the pixel to the left, the
             // longer; the one to the left when they are as long, since its distance
-            // takes fewer bits.
-            const int above = marked(scan.same_above, x) ? marked_run(scan.same_above, x) : 0;
-            const int left = marked(scan.same_left, x) ? marked_run(scan.same_left, x) : 0;
-            if (above > left) {
-                block.matches(above, row_bytes_);
-                x += above;
-            } else if (left > 0) {
-                block.matches(left, BYTES_PER_PIXEL);
-                x += left;
+            // takes fewer bits. Which one it is follows no pattern a branch could learn,
+            // so it is chosen without one.
+            const int above = marked_run(scan.same_above, x);
+            const int left = marked_run(scan.same_left, x);
+            const bool from_above = above > left;
+            const int run = from_above ? above : left;
+            if (run > 0) {
+                block.matches(run, from_above ? three_slots(0, ROW_BACK_SLOT, NO_SLOT) : pixel_back_);
+                x += run;
             } else {
                 // A run of literals is looked up once, from its start, and only when
                 // there are two pixels to match.
                 const int end = next_marked(scan.same_above, scan.same_left, x, image_.width);
                 if (looks_back_ && end - x >= 2) {
                     if (const Match match = seen_before(y, x); match.pixels > 0) {
-                        block.matches(match.pixels, match.distance);
+                        block.matches(match.pixels, distance_bits(match.distance));
                         x += match.pixels;
                         continue;
                     }
@@ -252,6 +281,8 @@ private:
     const Rgb24View& image_;
     const std::uint32_t row_bytes_;
     const bool looks_back_;
+    const WithExtra row_back_;
+    const std::uint64_t pixel_back_;
     // Where each pair of pixels was last seen; at first, the image's first pixel.
     thread_local static inline std::array<Seen, 1 << HASH_BITS> last_seen_;
 };
@@ -362,43 +393,59 @@ void put_block_header(BitWriter& bits, bool last, std::span<const std::uint8_t> 
     }
 }
 
-// One block: codes fitted to its symbols' counts, then the symbols in them.
-void put_block(BitWriter& bits, bool last, std::span<const std::uint64_t> entries, BlockSymbols& block) {
+// One block: codes fitted to its symbols' counts, then its entries in them.
+void put_block(BitWriter& bits, bool last, std::span<const std::uint64_t> entries, BlockSymbols& block,
+               const WithExtra& row_back) {
     block.end();
+    const std::array<WithExtra, SLOTS> slots = slot_symbols(row_back);
+    std::array<std::uint32_t, SYMBOLS> counts{};
+    std::uint64_t block_bits = 0;
+    for (std::size_t slot = 0; slot < SLOTS; ++slot) {
+        counts[slots[slot].symbol] += block.counts[slot];
+        block_bits += std::uint64_t{block.counts[slot]} * slots[slot].extra_count;
+    }
+    // The extra bits entries carry themselves are those of their distances' symbols.
+    for (std::size_t index = 0; index < DISTANCE_BASE.size(); ++index) {
+        block_bits += std::uint64_t{block.counts[DISTANCE_SLOTS_FROM + index]} * static_cast<unsigned>(DISTANCE_EXTRA[index]);
+    }
     std::array<std::uint8_t, SYMBOLS> lengths{};
     std::array<std::uint16_t, SYMBOLS> codes{};
     const auto literals = std::span(lengths).first(LITERAL_LENGTH_SYMBOLS);
     const auto distances = std::span(lengths).subspan(DISTANCE_SYMBOLS_FROM);
-    limited_code_lengths(std::span(block.counts).first(LITERAL_LENGTH_SYMBOLS), LONGEST_CODE, literals);
-    limited_code_lengths(std::span(block.counts).subspan(DISTANCE_SYMBOLS_FROM), LONGEST_CODE, distances);
+    limited_code_lengths(std::span(counts).first(LITERAL_LENGTH_SYMBOLS), LONGEST_CODE, literals);
+    limited_code_lengths(std::span(counts).subspan(DISTANCE_SYMBOLS_FROM), LONGEST_CODE, distances);
     canonical_codes(literals, std::span(codes).first(LITERAL_LENGTH_SYMBOLS));
     canonical_codes(distances, std::span(codes).subspan(DISTANCE_SYMBOLS_FROM));
 
-    std::uint64_t block_bits = block.extra_bits;
-    for (std::size_t symbol = 0; symbol < SYMBOLS; ++symbol) block_bits += std::uint64_t{block.counts[symbol]} * lengths[symbol];
+    for (std::size_t symbol = 0; symbol < SYMBOLS; ++symbol) block_bits += std::uint64_t{counts[symbol]} * lengths[symbol];
     // The header: at most 17 bits, 19 lengths of 3 and 316 symbols of 7 with 7 extra.
     bits.reserve(static_cast<std::size_t>(block_bits / 8) + (17 + 19 * 3 + 316 * 14) / 8 + 2);
     put_block_header(bits, last, literals, distances);
 
-    // Each symbol's code with its length above it; no symbol has none.
-    std::array<std::uint32_t, NO_SYMBOL + 1> coded{};
-    for (std::size_t symbol = 0; symbol < SYMBOLS; ++symbol) coded[symbol] = codes[symbol] | std::uint32_t{lengths[symbol]} << 16;
+    // Each slot's code and extra bits (up to 28 bits, a distance's code of 15 and 13
+    // extra), their count under them; no slot is used without a code, and the slot that
+    // is none sends nothing.
+    std::array<std::uint64_t, SLOTS> coded{};
+    for (std::size_t slot = 0; slot < NO_SLOT; ++slot) {
+        const WithExtra& sent = slots[slot];
+        const std::uint64_t length = lengths[sent.symbol];
+        coded[slot] = (codes[sent.symbol] | sent.extra << length) << SLOT_COUNT_BITS | (length + sent.extra_count);
+    }
+    constexpr std::uint64_t COUNT = (1u << SLOT_COUNT_BITS) - 1;
     BitWriter writer = bits;
     for (const std::uint64_t entry : entries) {
-        const std::uint32_t first = coded[entry & NO_SYMBOL];
-        const std::uint32_t second = coded[(entry >> SYMBOL_BITS) & NO_SYMBOL];
-        const std::uint32_t third = coded[(entry >> (2 * SYMBOL_BITS)) & NO_SYMBOL];
-        const int first_length = static_cast<int>(first >> 16);
-        const int first_count = first_length + static_cast<int>((entry >> FIRST_EXTRA_COUNT_SHIFT) & 0x7);
-        const int second_length = static_cast<int>(second >> 16);
-        const int second_count = second_length + static_cast<int>((entry >> SECOND_EXTRA_COUNT_SHIFT) & 0xF);
-        const std::uint64_t first_bits = (first & 0xFFFF) | ((entry >> FIRST_EXTRA_SHIFT) & 0x1F) << first_length;
-        const std::uint64_t second_bits = (second & 0xFFFF) | ((entry >> SECOND_EXTRA_SHIFT) & 0x1FFF) << second_length;
-        writer.gather(first_bits | second_bits << first_count | std::uint64_t{third & 0xFFFF} << (first_count + second_count),
-                      first_count + second_count + static_cast<int>(third >> 16));
+        const std::uint64_t first = coded[entry & NO_SLOT];
+        const std::uint64_t second = coded[(entry >> SLOT_BITS) & NO_SLOT];
+        const std::uint64_t third = coded[(entry >> (2 * SLOT_BITS)) & NO_SLOT];
+        const int first_count = static_cast<int>(first & COUNT);
+        const int before_extra = first_count + static_cast<int>(second & COUNT);
+        const int before_third = before_extra + static_cast<int>((entry >> EXTRA_COUNT_SHIFT) & 0xF);
+        writer.gather(first >> SLOT_COUNT_BITS | (second >> SLOT_COUNT_BITS) << first_count |
+                          (entry >> EXTRA_SHIFT) << before_extra | (third >> SLOT_COUNT_BITS) << before_third,
+                      before_third + static_cast<int>(third & COUNT));
         writer.send();
     }
-    writer.put(coded[END_OF_BLOCK] & 0xFFFF, static_cast<int>(coded[END_OF_BLOCK] >> 16));
+    writer.put(coded[END_OF_BLOCK] >> SLOT_COUNT_BITS, static_cast<int>(coded[END_OF_BLOCK] & COUNT));
     bits = writer;
 }
 
@@ -440,7 +487,7 @@ void deflate_rows(const Rgb24View& image, std::vector<unsigned char>& stream) {
             coder.row(y, scan, block);
             adler.add_row(scan, image.width);
         }
-        put_block(bits, end == image.height, {entries.data(), block.next}, block);
+        put_block(bits, end == image.height, {entries.data(), block.next}, block, coder.row_back());
     }
     bits.finish();
     put_big_endian(stream, adler.value());

@@ -38,11 +38,7 @@ struct RowScan {
 void scan_row(const unsigned char* row, int width, const unsigned char* above, const RowScan* above_scan,
               RowScan& scan);
 
-inline bool marked(const std::vector<std::uint64_t>& mask, int x) {
-    return (mask[static_cast<std::size_t>(x) >> 6] >> (x & 63) & 1) != 0;
-}
-
-// How many pixels from `x` on are marked.
+// How many pixels from `x` on are marked; none when `x` is not.
 inline int marked_run(const std::vector<std::uint64_t>& mask, int x) {
     int end = x;
     for (;;) {

@@ -157,6 +157,16 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         // The second face matches the first, which lies in the window on the same row.
         ImageCase{"a_face_drawn_twice", [] { return drawn_twice(400, 60, 120); }, 60 * 120 * 3 * 12 / 10},
+        // A row of 18,001 bytes: a match a row back takes the distance code with the
+        // most extra bits, thirteen.
+        ImageCase{"rows_a_match_reaches_with_the_most_extra_bits",
+                  [] {
+                      std::mt19937 random(5);
+                      return of_pixels(6000, 6, [&](int x, int y) {
+                          return y % 3 == 0 ? noise(random) : (static_cast<std::uint32_t>(x) * 2654435761u) & 0x00FFFFFFu;
+                      });
+                  },
+                  0},
         // A row of 33,001 bytes is beyond the 32,768 a match may reach back.
         ImageCase{"rows_wider_than_a_match_reaches",
                   [] {
