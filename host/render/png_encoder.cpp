@@ -497,7 +497,8 @@ void deflate_rows(const Rgb24View& image, std::vector<unsigned char>& stream) {
 
 std::vector<unsigned char> encode_png(const Rgb24View& image) {
     if (image.width <= 0 || image.height <= 0) throw std::invalid_argument("a PNG needs at least one pixel");
-    if (image.stride < 4 * image.width ||
+    // A stride of at least four bytes a pixel, in an int, also keeps the rows' sizes in one.
+    if (image.stride < 4 * static_cast<std::int64_t>(image.width) ||
         image.bytes.size() < static_cast<std::size_t>(image.height - 1) * static_cast<std::size_t>(image.stride) +
                                  4 * static_cast<std::size_t>(image.width)) {
         throw std::invalid_argument("the image's rows do not fit its bytes");
