@@ -4,7 +4,7 @@
 // match a pixel back, a run of other pixels that was seen before a match with it, and
 // every other pixel literal, in blocks with codes of their own. That finds fewer matches
 // than zlib's search of its whole window: a panel's file comes out about 15 % larger,
-// written five times as fast as at zlib's fastest level.
+// written about six times as fast as at zlib's fastest level.
 #pragma once
 
 #include <cstdint>
