@@ -122,12 +122,6 @@ std::uint64_t distance_bits(std::uint32_t distance) {
            back.extra_count << EXTRA_COUNT_SHIFT | back.extra << EXTRA_SHIFT;
 }
 
-std::uint32_t load_pixel(const unsigned char* at) {
-    std::uint32_t pixel;
-    std::memcpy(&pixel, at, sizeof pixel);
-    return pixel & 0x00FFFFFFu;
-}
-
 // One block's entries and how often each slot comes.
 struct BlockSymbols {
     std::uint64_t* next;

@@ -3,8 +3,8 @@
 // pixels the same as the ones above is one match a row back, each run of one colour a
 // match a pixel back, a run of other pixels that was seen before a match with it, and
 // every other pixel literal, in blocks with codes of their own. That finds fewer matches
-// than zlib's search of its whole window: a panel's file comes out about 15 % larger,
-// written about six times as fast as at zlib's fastest level.
+// than zlib's search of its whole window, for a somewhat larger file written several
+// times as fast (the README's Performance section has the figures).
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -13,14 +12,7 @@ namespace panelhost::render {
 
 namespace {
 
-constexpr std::uint32_t COLOUR = 0x00FFFFFFu;
 constexpr std::uint32_t WHOLE_GROUP = (1u << GROUP_PIXELS) - 1;
-
-std::uint32_t load_pixel(const unsigned char* at) {
-    std::uint32_t pixel;
-    std::memcpy(&pixel, at, sizeof pixel);
-    return pixel & COLOUR;
-}
 
 // What a group of pixels from x holds: bit j of each mask for pixel x + j.
 struct GroupScan {

@@ -8,12 +8,23 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace panelhost::render {
 
-// Pixels as cairo's RGB24 holds them: four bytes, 0x00RRGGBB in native order. Their
-// bytes in the encoded stream are R, G, B, after a filter byte of zero at each row's start.
+// Pixels as cairo's RGB24 holds them: four bytes, 0x00RRGGBB in native order, the top
+// byte unused. Their bytes in the encoded stream are R, G, B, after a filter byte of zero
+// at each row's start.
+constexpr std::uint32_t COLOUR = 0x00FFFFFFu;
+
+// The colour of the pixel at `at`, wherever it lies in memory.
+inline std::uint32_t load_pixel(const unsigned char* at) {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, at, sizeof pixel);
+    return pixel & COLOUR;
+}
+
 constexpr int GROUP_PIXELS = 16;
 
 struct RowScan {
