@@ -143,7 +143,7 @@ void frame_encode(benchmark::State& state) {
     long i = 0;
     for (auto _ : state) {
         const std::vector<unsigned char>& frame = frames[static_cast<std::size_t>(i++ % FRAMES)];
-        const std::vector<unsigned char> png = render::encode_png({frame, shape.width, shape.height, shape.stride});
+        const std::span<const unsigned char> png = render::encoded_png({frame, shape.width, shape.height, shape.stride});
         bytes += png.size();
     }
     state.counters["png_bytes"] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config python3 valgrind libasan8 libubsan1 clang libclang-rt-14-dev
   g++-mingw-w64-i686 binutils-mingw-w64-i686
-  libcairo2-dev libfontconfig-dev zlib1g-dev fonts-liberation fonts-dseg
+  libcairo2-dev libfontconfig-dev libdeflate-dev zlib1g-dev fonts-liberation fonts-dseg
   libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng sox ffmpeg
   wine wine32:i386

@@ -91,7 +91,7 @@ Rgb24View PanelRenderer::frame_view() const {
 void PanelRenderer::write_png(const std::filesystem::path& file) const { write_png_file(frame_view(), file); }
 
 std::string PanelRenderer::png() const {
-    const std::vector<unsigned char> bytes = encode_png(frame_view());
+    const std::span<const unsigned char> bytes = encoded_png(frame_view());
     return {bytes.begin(), bytes.end()};
 }
 

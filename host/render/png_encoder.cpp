@@ -3,7 +3,7 @@
 #include "host/render/prefix_code.h"
 #include "host/render/row_scan.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <array>
@@ -15,10 +15,29 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace panelhost::render {
 
 namespace {
+
+// Bytes that grow without being zeroed first: the encoder writes every byte it keeps.
+template <typename T>
+struct Unzeroed : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = Unzeroed<U>;
+    };
+    template <typename U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+using PngBytes = std::vector<unsigned char, Unzeroed<unsigned char>>;
 
 // Deflate's lengths and distances: each code's first value and its extra bits.
 constexpr std::array<int, 29> LENGTH_BASE = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
@@ -287,7 +306,7 @@ private:
 // state can stay in registers.
 class BitWriter {
 public:
-    explicit BitWriter(std::vector<unsigned char>& out) : out_(&out), next_(out.data() + out.size()) {}
+    explicit BitWriter(PngBytes& out) : out_(&out), next_(out.data() + out.size()) {}
 
     // Room for `bytes` more, before putting them.
     void reserve(std::size_t bytes) {
@@ -322,7 +341,7 @@ public:
     }
 
 private:
-    std::vector<unsigned char>* out_;
+    PngBytes* out_;
     unsigned char* next_;
     std::uint64_t pending_ = 0;
     int pending_count_ = 0;
@@ -443,22 +462,47 @@ void put_block(BitWriter& bits, bool last, std::span<const std::uint64_t> entrie
     bits = writer;
 }
 
-void put_big_endian(std::vector<unsigned char>& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(value >> shift));
+void put_big_endian(unsigned char* at, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) *at++ = static_cast<unsigned char>(value >> shift);
 }
 
-// A chunk: its length, type and data, and the CRC of its type and data.
-void put_chunk(std::vector<unsigned char>& out, const char (&type)[5], std::span<const unsigned char> data) {
-    put_big_endian(out, static_cast<std::uint32_t>(data.size()));
-    const std::size_t type_at = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    const auto crc = crc32(0, out.data() + type_at, static_cast<uInt>(out.size() - type_at));
-    put_big_endian(out, static_cast<std::uint32_t>(crc));
+constexpr std::size_t CHUNK_FRAMING = 12;  // length, type and CRC
+
+// Frames the chunk whose `bytes` of data lie 8 bytes after `at`: its length and type
+// before them, and after them the CRC of its type and data.
+void frame_chunk(unsigned char* at, const char (&type)[5], std::size_t bytes) {
+    put_big_endian(at, static_cast<std::uint32_t>(bytes));
+    std::memcpy(at + 4, type, 4);
+    put_big_endian(at + 8 + bytes, libdeflate_crc32(0, at + 4, 4 + bytes));
+}
+
+void put_chunk(PngBytes& out, const char (&type)[5], std::span<const unsigned char> data) {
+    const std::size_t at = out.size();
+    out.resize(at + data.size() + CHUNK_FRAMING);
+    std::ranges::copy(data, out.begin() + static_cast<std::ptrdiff_t>(at + 8));
+    frame_chunk(out.data() + at, type, data.size());
+}
+
+// Decoders read the stream in chunks of a bounded size as libpng writes them.
+constexpr std::size_t CHUNK_BYTES = 1 << 20;
+
+// Cuts the stream that lies `stream_bytes` long at the end of `png`, after room for one
+// chunk's length and type at `at`, into image data chunks. Each chunk's data is moved to
+// its place past the framing of those before it, the last first.
+void put_data_chunks(PngBytes& png, std::size_t at, std::size_t stream_bytes) {
+    const std::size_t chunks = (stream_bytes + CHUNK_BYTES - 1) / CHUNK_BYTES;
+    png.resize(at + stream_bytes + chunks * CHUNK_FRAMING);
+    for (std::size_t chunk = chunks; chunk-- > 0;) {
+        const std::size_t from = chunk * CHUNK_BYTES;
+        const std::size_t bytes = std::min(CHUNK_BYTES, stream_bytes - from);
+        unsigned char* framed = png.data() + at + chunk * (CHUNK_BYTES + CHUNK_FRAMING);
+        std::memmove(framed + 8, png.data() + at + 8 + from, bytes);
+        frame_chunk(framed, "IDAT", bytes);
+    }
 }
 
 // The zlib stream of the image's rows, each with filter byte none.
-void deflate_rows(const Rgb24View& image, std::vector<unsigned char>& stream) {
+void deflate_rows(const Rgb24View& image, PngBytes& stream) {
     stream.push_back(0x78);  // deflate, 32 kB window
     stream.push_back(0x01);  // no preset dictionary; the header a multiple of 31
     RowCoder coder(image);
@@ -484,12 +528,13 @@ void deflate_rows(const Rgb24View& image, std::vector<unsigned char>& stream) {
         put_block(bits, end == image.height, {entries.data(), block.next}, block, coder.row_back());
     }
     bits.finish();
-    put_big_endian(stream, adler.value());
+    stream.resize(stream.size() + 4);
+    put_big_endian(stream.data() + stream.size() - 4, adler.value());
 }
 
 }  // namespace
 
-std::vector<unsigned char> encode_png(const Rgb24View& image) {
+std::span<const unsigned char> encoded_png(const Rgb24View& image) {
     if (image.width <= 0 || image.height <= 0) throw std::invalid_argument("a PNG needs at least one pixel");
     // A stride of at least four bytes a pixel, in an int, also keeps the rows' sizes in one.
     if (image.stride < 4 * static_cast<std::int64_t>(image.width) ||
@@ -497,30 +542,32 @@ std::vector<unsigned char> encode_png(const Rgb24View& image) {
                                  4 * static_cast<std::size_t>(image.width)) {
         throw std::invalid_argument("the image's rows do not fit its bytes");
     }
-    thread_local std::vector<unsigned char> stream;
-    stream.clear();
-    deflate_rows(image, stream);
-
-    std::vector<unsigned char> out;
-    out.reserve(stream.size() + stream.size() / 4096 + 64);
+    // Kept for the thread's next image, which then finds its memory in place.
+    thread_local PngBytes png;
+    png.clear();
     constexpr std::array<unsigned char, 8> SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    out.insert(out.end(), SIGNATURE.begin(), SIGNATURE.end());
-    std::vector<unsigned char> header;
-    put_big_endian(header, static_cast<std::uint32_t>(image.width));
-    put_big_endian(header, static_cast<std::uint32_t>(image.height));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits a channel, RGB, deflate, filters of the base set, no interlace
-    put_chunk(out, "IHDR", header);
-    // Decoders read the stream in chunks of a bounded size as libpng writes them.
-    constexpr std::size_t CHUNK_BYTES = 1 << 20;
-    for (std::size_t at = 0; at < stream.size(); at += CHUNK_BYTES) {
-        put_chunk(out, "IDAT", std::span(stream).subspan(at, std::min(CHUNK_BYTES, stream.size() - at)));
-    }
-    put_chunk(out, "IEND", {});
-    return out;
+    png.insert(png.end(), SIGNATURE.begin(), SIGNATURE.end());
+    std::array<unsigned char, 13> header{};
+    put_big_endian(header.data(), static_cast<std::uint32_t>(image.width));
+    put_big_endian(header.data() + 4, static_cast<std::uint32_t>(image.height));
+    // 8 bits a channel, RGB, deflate, filters of the base set, no interlace.
+    std::ranges::copy(std::array<unsigned char, 5>{8, 2, 0, 0, 0}, header.begin() + 8);
+    put_chunk(png, "IHDR", header);
+    const std::size_t data_at = png.size();
+    png.resize(data_at + 8);
+    deflate_rows(image, png);
+    put_data_chunks(png, data_at, png.size() - data_at - 8);
+    put_chunk(png, "IEND", {});
+    return png;
+}
+
+std::vector<unsigned char> encode_png(const Rgb24View& image) {
+    const std::span<const unsigned char> png = encoded_png(image);
+    return {png.begin(), png.end()};
 }
 
 void write_png_file(const Rgb24View& image, const std::filesystem::path& file) {
-    const std::vector<unsigned char> bytes = encode_png(image);
+    const std::span<const unsigned char> bytes = encoded_png(image);
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();

@@ -1,8 +1,8 @@
 // PNG files of frames: read back by zlib, which checks the stream's own checksum, every
 // pixel is what was encoded, whatever the image holds (runs longer than a match, rows
-// too wide for a match a row back, faces repeated, several blocks), chunks carry their
-// CRCs, the unused byte of a pixel and the padding of a row change nothing, and what is
-// not an image is refused.
+// too wide for a match a row back, faces repeated, several blocks, several chunks),
+// chunks carry their CRCs, the unused byte of a pixel and the padding of a row change
+// nothing, and what is not an image is refused.
 #include <gtest/gtest.h>
 
 #include <zlib.h>
@@ -182,6 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
                       return of_pixels(700, 600, [&](int x, int y) {
                           return (x / 50 + y / 40) % 3 == 0 ? noise(random) : static_cast<std::uint32_t>(x / 7 * 0x010203);
                       });
+                  },
+                  0},
+        // A stream of noise over a mebibyte goes in several image data chunks.
+        ImageCase{"several_chunks",
+                  [] {
+                      std::mt19937 random(6);
+                      return of_pixels(800, 500, [&](int, int) { return noise(random); });
                   },
                   0}),
     [](const auto& info) { return info.param.name; });
