@@ -2,9 +2,11 @@
 """Runs panel_bench on the full panel and prints its figures as the README gives them.
 
 Times are medians of the repetitions of one run, and every ratio is taken from those
-medians. The single-threaded benchmarks run on one core (--core). The frame pipeline,
-drawing on one thread and encoding on 1 to 8 others, runs apart, on the cores --cores
-names or on any (the default), with a frame after an update beside it in that same run.
+medians. The single-threaded benchmarks run on one core (--core), with the frame pipeline
+of one worker, whose two threads then share that core: a frame's whole cost in run. The
+frame pipeline, drawing on one thread and encoding on 1 to 8 others, runs apart, on the
+cores --cores names or on any (the default), with a frame after an update beside it in
+that same run.
 The update cycle's instructions are counted in a third run of its benchmark under
 valgrind's callgrind (instruction counts do not depend on how busy the machine is): per
 placement per cycle in all, in the modules' own code (every call from outside a module
@@ -31,6 +33,7 @@ CYCLE_FUNCTION = "::update_cycle("  # the bench's own wrapper of one engine upda
 CYCLE_CALL = ("panelhost::Engine::update(", "panelhost::Placement::update(")
 TARGETS = {"simulated_s_per_s": 50_000, "host_per_placement": 300, "whole_frame_copies": 4, "encode_share": 0.5}
 PIPELINE = "frame_pipeline"
+ONE_CORE_PIPELINE = PIPELINE + "/workers:1"
 DRAWING_BOUND = 0.9  # the share of the time the drawing thread is busy beyond which it bounds the pipeline
 
 
@@ -122,24 +125,31 @@ def met(condition):
 
 
 def report_single_core(bench, repetitions, core):
-    runs = time_medians(bench, repetitions, core, f"-{PIPELINE}")
-    medians = {name: run["real"] for name, run in runs.items()}
+    # The pipeline with one worker shares the one core with its drawing thread: what a
+    # frame of run costs there, drawn, handed over, encoded and written.
+    runs = time_medians(bench, repetitions, core, f"-{PIPELINE}/workers:([02-9]|[1-9][0-9])")
+    # Each benchmark's time for one of its iterations; the pipeline's for one of its frames.
+    medians = {name: run["real"] / run.get("frames", 1) for name, run in runs.items()}
     gauges = int(runs["engine_update_cycle"]["gauges"])
     copy_s = medians["layer_copy"]
     print(f"medians of {repetitions} repetitions, {gauges} placements, on core {core}:")
-    print(f"{'benchmark':<22}{'time':>14}{'x layer_copy':>14}")
+    print(f"{'benchmark':<28}{'time':>14}{'x layer_copy':>14}")
     for name, seconds in medians.items():
-        print(f"{name:<22}{seconds * 1e6:>12.2f}us{seconds / copy_s:>14.3f}")
+        label = name + " a frame" if name == ONE_CORE_PIPELINE else name
+        print(f"{label:<28}{seconds * 1e6:>12.2f}us{seconds / copy_s:>14.3f}")
     simulated = 1.0 / UPDATES_PER_SIMULATED_S / medians["engine_update_cycle"]
     print(f"update cycle: {simulated:,.0f} simulated s per s (target at least {TARGETS['simulated_s_per_s']:,})")
     print(f"whole frame: {medians['whole_frame'] / copy_s:.2f} layer copies "
           f"(target at most {TARGETS['whole_frame_copies']})")
     encode = runs["frame_encode"]
-    share = encode["real"] / (medians["frame_after_update"] + encode["real"])
+    share = encode["real"] / medians[ONE_CORE_PIPELINE]
+    against_drawing = encode["real"] / (medians["frame_after_update"] + encode["real"])
     print(f"frame of {encode['width']:.0f} x {encode['height']:.0f} encoded as run encodes it: "
-          f"{encode['real'] * 1e3:.2f} ms, PNG of {encode['png_bytes'] / 1e3:,.0f} kB; encoding is {share:.0%} of "
-          f"a frame's cost (frame_after_update + frame_encode; target at most {TARGETS['encode_share']:.0%}: "
-          f"{met(share <= TARGETS['encode_share'])})")
+          f"{encode['real'] * 1e3:.2f} ms, PNG of {encode['png_bytes'] / 1e3:,.0f} kB")
+    print(f"encoding is {share:.0%} of a frame's cost in run on this one core ({ONE_CORE_PIPELINE}: "
+          f"{medians[ONE_CORE_PIPELINE] * 1e3:.2f} ms a frame drawn, handed over, encoded and written; target at most "
+          f"{TARGETS['encode_share']:.0%}: {met(share <= TARGETS['encode_share'])}), and {against_drawing:.0%} of "
+          f"drawing and encoding alone (frame_after_update + frame_encode)")
     return gauges
 
 
