@@ -8,7 +8,8 @@
 //
 // Targets: on one core at least 50,000 simulated seconds per wall second for the update
 // cycle, at most 4 memory copies for a whole frame, encoding at most half of a frame's
-// cost; frames a second growing with workers up to eight.
+// whole cost in `run` (the pipeline of one worker, on that one core); frames a second
+// growing with workers up to eight.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
