@@ -3,11 +3,14 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -91,6 +94,45 @@ using ElementShows = std::variant<StaticShows, NeedleShows, StringShows, SliderS
 // An element's axes: x, y and rotation; a string's three tokens.
 inline constexpr std::size_t MAX_ELEMENT_AXES = 3;
 
+// Up to MAX_ELEMENT_AXES entries, one per axis, held in the display itself: every update
+// writes them, with no pointer to follow to where they lie.
+template <typename T>
+class PerAxis {
+public:
+    using value_type = T;
+    using iterator = T*;
+    using const_iterator = const T*;
+
+    PerAxis() = default;
+    PerAxis(std::initializer_list<T> entries) {
+        resize(entries.size());
+        std::ranges::copy(entries, entries_.begin());
+    }
+
+    // New entries hold T{}.
+    void resize(std::size_t size) {
+        if (size > MAX_ELEMENT_AXES) throw std::length_error("an element has at most 3 axes");
+        if (size > size_) std::fill(entries_.begin() + size_, entries_.begin() + size, T{});
+        size_ = size;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T* data() { return entries_.data(); }
+    const T* data() const { return entries_.data(); }
+    T* begin() { return data(); }
+    T* end() { return data() + size_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + size_; }
+    T& operator[](std::size_t axis) { return entries_[axis]; }
+    const T& operator[](std::size_t axis) const { return entries_[axis]; }
+
+    bool operator==(const PerAxis& other) const { return std::ranges::equal(*this, other); }
+
+private:
+    std::array<T, MAX_ELEMENT_AXES> entries_{};
+    std::size_t size_ = 0;
+};
+
 struct ElementDisplay {
     std::string row;
     ELEMENT_KIND kind = ELEMENT_KIND_STATIC_IMAGE;
@@ -100,8 +142,8 @@ struct ElementDisplay {
     FLAGS32 image_flags = 0;
     bool visible = true;  // false: hidden bit, a hiding failure, or an icon at no frame
     bool dark = false;    // a failure shows the element as failed
-    std::vector<SINT32> tokens;  // per axis (x, y, rotation; a string's three)
-    std::vector<FLOAT64> values; // per axis: what the element uses, after its callback
+    PerAxis<SINT32> tokens;   // per axis (x, y, rotation; a string's three)
+    PerAxis<FLOAT64> values;  // per axis: what the element uses, after its callback
     ElementShows shows;
 
     bool operator==(const ElementDisplay&) const = default;
