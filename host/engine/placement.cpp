@@ -110,6 +110,16 @@ constexpr std::size_t AXES = std::tuple_size_v<decltype(source_vars(std::declval
 template <typename Element>
 constexpr std::size_t VALUES = std::is_same_v<Element, ELEMENT_STRING> ? 1 : AXES<Element>;
 
+// Calls `act` with each of the first `Axes` axes in turn, a constant in each call, so that
+// the axes of a kind are straight code: a loop the compiler keeps for two axes or three
+// costs about as much as the work in it.
+template <std::size_t Axes, typename Act>
+void for_axes(Act&& act) {
+    [&]<std::size_t... Axis>(std::index_sequence<Axis...>) {
+        (act(std::integral_constant<std::size_t, Axis>{}), ...);
+    }(std::make_index_sequence<Axes>{});
+}
+
 // An axis's value: its callback's result where one is named, else its token's.
 template <typename Element, typename Callback>
 FLOAT64 axis_value(Element& element, Callback callback, const AxisSource& source) {
@@ -267,8 +277,8 @@ template <typename Element>
 void show_element(Element& element, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
     show_record_fields(*state.record, display);
     // A callback may have moved a source to another token.
-    for (std::size_t axis = 0; axis < AXES<Element>; ++axis) display.tokens[axis] = state.sources[axis].var->id;
-    for (std::size_t axis = 0; axis < VALUES<Element>; ++axis) display.values[axis] = values[axis];
+    for_axes<AXES<Element>>([&](auto axis) { display.tokens[axis] = state.sources[axis].var->id; });
+    for_axes<VALUES<Element>>([&](auto axis) { display.values[axis] = values[axis]; });
     show_kind(element, state, display, values);
 }
 
@@ -276,10 +286,10 @@ void show_element(Element& element, PlacedElement& state, ElementDisplay& displa
 // its callbacks called.
 template <typename Element>
 void update_as(Element& element, PlacedElement& state, ElementDisplay& display, TokenStore& tokens, bool version_610) {
-    for (std::size_t axis = 0; axis < AXES<Element>; ++axis) {
+    for_axes<AXES<Element>>([&](auto axis) {
         AxisSource& source = state.sources[axis];
         current_token(source, tokens).fill(*source.var);
-    }
+    });
     show_element(element, state, display, element_values(element, state.sources.data(), version_610));
 }
 
