@@ -163,6 +163,13 @@ inline void show_text(std::string& shown, const char* text, std::size_t room) {
     if (!held) shown.assign(text, strnlen(text, room));
 }
 
+// What std::clamp gives, taken by value: the references it goes by keep the value in
+// memory, where an update's every offset would otherwise pass.
+inline FLOAT64 clamped(FLOAT64 value, FLOAT64 low, FLOAT64 high) {
+    const FLOAT64 at_least_low = value < low ? low : value;
+    return high < at_least_low ? high : at_least_low;
+}
+
 // Frame = value x scale cut toward zero, plus offset. Below 0 (-1 above all) hides the
 // icon; a frame past the last one is held at the last, so a value beyond the artwork
 // still draws something the author can see.
@@ -182,7 +189,7 @@ inline std::optional<SINT32> icon_frame(FLOAT64 value, FLOAT64 scale, SINT32 off
 inline FLOAT64 moving_image_offset_px(FLOAT64 value, FLOAT64 min, FLOAT64 max, FLOAT64 travel_px) {
     const FLOAT64 proportion = (value - min) / (max - min);
     if (min == max || std::isnan(proportion)) return 0.0;
-    return std::clamp(proportion, 0.0, 1.0) * travel_px;
+    return clamped(proportion, 0.0, 1.0) * travel_px;
 }
 
 // Pixel offsets are held within this, far outside any window, so that an offset and
@@ -192,7 +199,7 @@ inline constexpr FLOAT64 MAX_OFFSET_PX = 1e6;
 // Value x scale, held within MAX_OFFSET_PX each way; 0 when it is NaN.
 inline FLOAT64 scaled_offset_px(FLOAT64 value, FLOAT64 scale) {
     const FLOAT64 offset = value * scale;
-    return std::isnan(offset) ? 0.0 : std::clamp(offset, -MAX_OFFSET_PX, MAX_OFFSET_PX);
+    return std::isnan(offset) ? 0.0 : clamped(offset, -MAX_OFFSET_PX, MAX_OFFSET_PX);
 }
 
 // A sprite's rotation (value x scale) is in degrees and turns the texture anticlockwise
