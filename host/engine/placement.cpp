@@ -151,14 +151,13 @@ AxisValues element_values(ELEMENT_SPRITE& s, const AxisSource* sources, bool) {
 // (its table's lowest value), everything else to 0.
 AxisValues rest_values(const Dial& dial) { return {dial.lowest_value()}; }
 
-// What every element shows straight from its record; returns whether it is visible.
-bool show_record_fields(const ELEMENT_HEADER& element, ElementDisplay& display) {
+// What every element shows straight from its record.
+void show_record_fields(const ELEMENT_HEADER& element, ElementDisplay& display) {
     display.bitmap = element.bitmap;
     display.position = element.position;
     display.reference = element.reference;
     display.image_flags = element.image_flags;
     display.visible = (element.image_flags & IMAGE_HIDDEN) == 0;
-    return display.visible;
 }
 
 // The alternative of what it shows that each kind's display holds.
@@ -271,7 +270,7 @@ void show_kind(ELEMENT_SPRITE& sprite, PlacedElement&, ElementDisplay& display, 
 // Works out what the element shows from its axis values.
 template <typename Element>
 void show_element(Element& element, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
-    show_record_fields(*state.record, display);
+    show_record_fields(element.header, display);
     // A callback may have moved a source to another token.
     for_axes<AXES<Element>>([&](auto axis) { display.tokens[axis] = source_vars(element)[axis]->id; });
     for_axes<VALUES<Element>>([&](auto axis) { display.values[axis] = values[axis]; });
