@@ -245,8 +245,8 @@ void show_kind(ELEMENT_ICON& icon, PlacedElement&, ElementDisplay& display, cons
     const auto frame = icon_frame(values[0], icon.scale, icon.offset, icon.frames);
     icon.host_previous_frame = icon.host_frame;
     icon.host_frame = frame.value_or(-1);
-    held_shows<ELEMENT_ICON>(display.shows) = {frame};
-    display.visible = display.visible && frame.has_value();
+    held_shows<ELEMENT_ICON>(display.shows).frame = frame;
+    if (!frame) display.visible = false;
 }
 
 void show_kind(ELEMENT_MOVING_IMAGE& moving, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
