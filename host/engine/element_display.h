@@ -13,7 +13,6 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
-#include <vector>
 
 #include "frame/gauge_records.h"
 #include "host/engine/needle_angle.h"
@@ -111,7 +110,7 @@ public:
 
     // New entries hold T{}.
     void resize(std::size_t size) {
-        if (size > MAX_ELEMENT_AXES) throw std::length_error("an element has at most 3 axes");
+        if (size > MAX_ELEMENT_AXES) throw std::length_error("more entries than an element has axes");
         if (size > size_) std::fill(entries_.begin() + size_, entries_.begin() + size, T{});
         size_ = size;
     }
