@@ -3,14 +3,16 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
-#include <vector>
 
 #include "frame/gauge_records.h"
 #include "host/engine/needle_angle.h"
@@ -91,6 +93,45 @@ using ElementShows = std::variant<StaticShows, NeedleShows, StringShows, SliderS
 // An element's axes: x, y and rotation; a string's three tokens.
 inline constexpr std::size_t MAX_ELEMENT_AXES = 3;
 
+// Up to MAX_ELEMENT_AXES entries, one per axis, held in the display itself: every update
+// writes them, with no pointer to follow to where they lie.
+template <typename T>
+class PerAxis {
+public:
+    using value_type = T;
+    using iterator = T*;
+    using const_iterator = const T*;
+
+    PerAxis() = default;
+    PerAxis(std::initializer_list<T> entries) {
+        resize(entries.size());
+        std::ranges::copy(entries, entries_.begin());
+    }
+
+    // New entries hold T{}.
+    void resize(std::size_t size) {
+        if (size > MAX_ELEMENT_AXES) throw std::length_error("more entries than an element has axes");
+        if (size > size_) std::fill(entries_.begin() + size_, entries_.begin() + size, T{});
+        size_ = size;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T* data() { return entries_.data(); }
+    const T* data() const { return entries_.data(); }
+    T* begin() { return data(); }
+    T* end() { return data() + size_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + size_; }
+    T& operator[](std::size_t axis) { return entries_[axis]; }
+    const T& operator[](std::size_t axis) const { return entries_[axis]; }
+
+    bool operator==(const PerAxis& other) const { return std::ranges::equal(*this, other); }
+
+private:
+    std::array<T, MAX_ELEMENT_AXES> entries_{};
+    std::size_t size_ = 0;
+};
+
 struct ElementDisplay {
     std::string row;
     ELEMENT_KIND kind = ELEMENT_KIND_STATIC_IMAGE;
@@ -100,8 +141,8 @@ struct ElementDisplay {
     FLAGS32 image_flags = 0;
     bool visible = true;  // false: hidden bit, a hiding failure, or an icon at no frame
     bool dark = false;    // a failure shows the element as failed
-    std::vector<SINT32> tokens;  // per axis (x, y, rotation; a string's three)
-    std::vector<FLOAT64> values; // per axis: what the element uses, after its callback
+    PerAxis<SINT32> tokens;   // per axis (x, y, rotation; a string's three)
+    PerAxis<FLOAT64> values;  // per axis: what the element uses, after its callback
     ElementShows shows;
 
     bool operator==(const ElementDisplay&) const = default;
@@ -119,6 +160,13 @@ inline void show_text(std::string& shown, const char* text, std::size_t room) {
     const bool held = size < room ? std::memcmp(text, shown.c_str(), size + 1) == 0
                                   : size == room && std::memcmp(text, shown.data(), size) == 0;
     if (!held) shown.assign(text, strnlen(text, room));
+}
+
+// What std::clamp gives, taken by value: the references it goes by keep the value in
+// memory, where an update's every offset would otherwise pass.
+inline FLOAT64 clamped(FLOAT64 value, FLOAT64 low, FLOAT64 high) {
+    const FLOAT64 at_least_low = value < low ? low : value;
+    return high < at_least_low ? high : at_least_low;
 }
 
 // Frame = value x scale cut toward zero, plus offset. Below 0 (-1 above all) hides the
@@ -140,7 +188,7 @@ inline std::optional<SINT32> icon_frame(FLOAT64 value, FLOAT64 scale, SINT32 off
 inline FLOAT64 moving_image_offset_px(FLOAT64 value, FLOAT64 min, FLOAT64 max, FLOAT64 travel_px) {
     const FLOAT64 proportion = (value - min) / (max - min);
     if (min == max || std::isnan(proportion)) return 0.0;
-    return std::clamp(proportion, 0.0, 1.0) * travel_px;
+    return clamped(proportion, 0.0, 1.0) * travel_px;
 }
 
 // Pixel offsets are held within this, far outside any window, so that an offset and
@@ -150,7 +198,7 @@ inline constexpr FLOAT64 MAX_OFFSET_PX = 1e6;
 // Value x scale, held within MAX_OFFSET_PX each way; 0 when it is NaN.
 inline FLOAT64 scaled_offset_px(FLOAT64 value, FLOAT64 scale) {
     const FLOAT64 offset = value * scale;
-    return std::isnan(offset) ? 0.0 : std::clamp(offset, -MAX_OFFSET_PX, MAX_OFFSET_PX);
+    return std::isnan(offset) ? 0.0 : clamped(offset, -MAX_OFFSET_PX, MAX_OFFSET_PX);
 }
 
 // A sprite's rotation (value x scale) is in degrees and turns the texture anticlockwise

@@ -114,7 +114,7 @@ private:
     // After a call into `placement`'s code: throws ModuleError naming its module and
     // gauge when the call left a sound buffer written past its end.
     void check_sound_buffers(const Placement& placement) {
-        if (const auto bytes = sound_.written_past()) report_written_past(placement, *bytes);
+        if (const auto& bytes = sound_.written_past()) report_written_past(placement, *bytes);
     }
     [[noreturn]] static void report_written_past(const Placement& placement, std::size_t buffer_bytes);
 

@@ -26,26 +26,24 @@ namespace {
 // Per axis, in axis order; axes an element does not have hold 0.
 using AxisValues = std::array<FLOAT64, MAX_ELEMENT_AXES>;
 
-// An axis's token record and the token it is bound to. The records stay where they are
-// while placements' images are written into them, so `var` points into every image alike.
+// The token an axis's token record is bound to, and the number it was bound by.
 struct AxisSource {
-    MODULE_VAR* var = nullptr;
     SINT32 token_id = 0;
     const Token* token = nullptr;  // null until bound, at install, before any update
 };
 
-// The token the source names now: the one it is bound to, unless code has since moved
-// the source to another.
-const Token& current_token(AxisSource& source, TokenStore& tokens) {
-    if (source.var->id != source.token_id) {
-        source.token_id = source.var->id;
+// The token the record names now: the one its source is bound to, unless code has since
+// moved the record to another.
+const Token& current_token(AxisSource& source, const MODULE_VAR& var, TokenStore& tokens) {
+    if (var.id != source.token_id) {
+        source.token_id = var.id;
         source.token = &tokens.token(source.token_id);
     }
     return *source.token;
 }
 
-// The value a source filled from its token carries, in the token's own form.
-FLOAT64 read(const AxisSource& source) { return source.token->read(*source.var); }
+// The value a record filled from its source's token carries, in the token's own form.
+FLOAT64 read(const AxisSource& source, const MODULE_VAR& var) { return source.token->read(var); }
 
 }  // namespace
 
@@ -53,8 +51,7 @@ struct PlacedElement {
     const TreeElement* tree;
     ELEMENT_HEADER* record;  // the tree's, at hand
     ELEMENT_KIND kind;       // as loaded
-    std::array<AxisSource, MAX_ELEMENT_AXES> sources{};
-    std::size_t axes = 0;
+    std::array<AxisSource, MAX_ELEMENT_AXES> sources{};  // in axis order
     GuardedBuffer text{};                       // strings: chars + 1 bytes
     Dial dial{};                                // needles: the calibration taken at install
     FLOAT64 needle_deg = 0.0;                   // needles: shown, unwrapped
@@ -64,8 +61,6 @@ struct PlacedElement {
     PIXPOINT travel_px{};                       // moving images: image size less mask size
     CheckedFields checked{};                    // what the last check of the record read
     bool visible = true;                        // while failures are on: as its last update left it, failures aside
-
-    std::span<AxisSource> axis_sources() { return {sources.data(), axes}; }
 };
 
 namespace {
@@ -93,7 +88,8 @@ void with_kind(ELEMENT_KIND kind, ELEMENT_HEADER& record, Act&& act) {
     __builtin_unreachable();
 }
 
-// Each kind's token records, in axis order.
+// Each kind's token records, in axis order, taken from the record wherever they are used:
+// it is at hand there, and stays where it is while placements' images are written into it.
 std::array<MODULE_VAR*, 0> source_vars(ELEMENT_STATIC_IMAGE&) { return {}; }
 std::array<MODULE_VAR*, 1> source_vars(ELEMENT_NEEDLE& n) { return {&n.source}; }
 std::array<MODULE_VAR*, 3> source_vars(ELEMENT_STRING& s) { return {&s.sources[0], &s.sources[1], &s.sources[2]}; }
@@ -110,49 +106,58 @@ constexpr std::size_t AXES = std::tuple_size_v<decltype(source_vars(std::declval
 template <typename Element>
 constexpr std::size_t VALUES = std::is_same_v<Element, ELEMENT_STRING> ? 1 : AXES<Element>;
 
+// Calls `act` with each of the first `Axes` axes in turn, a constant in each call, so that
+// the axes of a kind are straight code: a loop the compiler keeps for two axes or three
+// costs about as much as the work in it.
+template <std::size_t Axes, typename Act>
+void for_axes(Act&& act) {
+    [&]<std::size_t... Axis>(std::index_sequence<Axis...>) {
+        (act(std::integral_constant<std::size_t, Axis>{}), ...);
+    }(std::make_index_sequence<Axes>{});
+}
+
 // An axis's value: its callback's result where one is named, else its token's.
 template <typename Element, typename Callback>
-FLOAT64 axis_value(Element& element, Callback callback, const AxisSource& source) {
-    return callback != nullptr ? callback(&element) : read(source);
+FLOAT64 axis_value(Element& element, Callback callback, const AxisSource& source, const MODULE_VAR& var) {
+    return callback != nullptr ? callback(&element) : read(source, var);
 }
 
 // What the element uses on each axis this update, its sources filled.
 AxisValues element_values(ELEMENT_STATIC_IMAGE&, const AxisSource*, bool) { return {}; }
 AxisValues element_values(ELEMENT_NEEDLE& n, const AxisSource* sources, bool version_610) {
-    if (version_610) return {n.callback.source != nullptr ? n.callback.source(&n.source) : read(sources[0])};
-    return {axis_value(n, n.callback.element, sources[0])};
+    if (version_610) return {n.callback.source != nullptr ? n.callback.source(&n.source) : read(sources[0], n.source)};
+    return {axis_value(n, n.callback.element, sources[0], n.source)};
 }
 AxisValues element_values(ELEMENT_STRING& s, const AxisSource* sources, bool version_610) {
-    const FLOAT64 first = read(sources[0]);
+    const FLOAT64 first = read(sources[0], s.sources[0]);
     if (version_610) return {s.callback.value != nullptr ? s.callback.value(first) : first};
     return {s.callback.element != nullptr ? s.callback.element(&s) : first};
 }
 AxisValues element_values(ELEMENT_SLIDER& s, const AxisSource* sources, bool) {
-    return {axis_value(s, s.callback_x, sources[0]), axis_value(s, s.callback_y, sources[1])};
+    return {axis_value(s, s.callback_x, sources[0], s.source_x), axis_value(s, s.callback_y, sources[1], s.source_y)};
 }
 AxisValues element_values(ELEMENT_ICON& i, const AxisSource* sources, bool) {
-    return {axis_value(i, i.callback, sources[0])};
+    return {axis_value(i, i.callback, sources[0], i.source)};
 }
 AxisValues element_values(ELEMENT_MOVING_IMAGE& m, const AxisSource* sources, bool) {
-    return {axis_value(m, m.callback_x, sources[0]), axis_value(m, m.callback_y, sources[1])};
+    return {axis_value(m, m.callback_x, sources[0], m.source_x), axis_value(m, m.callback_y, sources[1], m.source_y)};
 }
 AxisValues element_values(ELEMENT_SPRITE& s, const AxisSource* sources, bool) {
-    return {axis_value(s, s.callback_x, sources[0]), axis_value(s, s.callback_y, sources[1]),
-            axis_value(s, s.callback_rotation, sources[2])};
+    return {axis_value(s, s.callback_x, sources[0], s.source_x), axis_value(s, s.callback_y, sources[1], s.source_y),
+            axis_value(s, s.callback_rotation, sources[2], s.source_rotation)};
 }
 
 // What a resting element uses: a needle drops to the stop at the low end of its scale
 // (its table's lowest value), everything else to 0.
 AxisValues rest_values(const Dial& dial) { return {dial.lowest_value()}; }
 
-// What every element shows straight from its record; returns whether it is visible.
-bool show_record_fields(const ELEMENT_HEADER& element, ElementDisplay& display) {
+// What every element shows straight from its record.
+void show_record_fields(const ELEMENT_HEADER& element, ElementDisplay& display) {
     display.bitmap = element.bitmap;
     display.position = element.position;
     display.reference = element.reference;
     display.image_flags = element.image_flags;
     display.visible = (element.image_flags & IMAGE_HIDDEN) == 0;
-    return display.visible;
 }
 
 // The alternative of what it shows that each kind's display holds.
@@ -240,8 +245,8 @@ void show_kind(ELEMENT_ICON& icon, PlacedElement&, ElementDisplay& display, cons
     const auto frame = icon_frame(values[0], icon.scale, icon.offset, icon.frames);
     icon.host_previous_frame = icon.host_frame;
     icon.host_frame = frame.value_or(-1);
-    held_shows<ELEMENT_ICON>(display.shows) = {frame};
-    display.visible = display.visible && frame.has_value();
+    held_shows<ELEMENT_ICON>(display.shows).frame = frame;
+    if (!frame) display.visible = false;
 }
 
 void show_kind(ELEMENT_MOVING_IMAGE& moving, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
@@ -265,10 +270,10 @@ void show_kind(ELEMENT_SPRITE& sprite, PlacedElement&, ElementDisplay& display, 
 // Works out what the element shows from its axis values.
 template <typename Element>
 void show_element(Element& element, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
-    show_record_fields(*state.record, display);
+    show_record_fields(element.header, display);
     // A callback may have moved a source to another token.
-    for (std::size_t axis = 0; axis < AXES<Element>; ++axis) display.tokens[axis] = state.sources[axis].var->id;
-    for (std::size_t axis = 0; axis < VALUES<Element>; ++axis) display.values[axis] = values[axis];
+    for_axes<AXES<Element>>([&](auto axis) { display.tokens[axis] = source_vars(element)[axis]->id; });
+    for_axes<VALUES<Element>>([&](auto axis) { display.values[axis] = values[axis]; });
     show_kind(element, state, display, values);
 }
 
@@ -276,10 +281,10 @@ void show_element(Element& element, PlacedElement& state, ElementDisplay& displa
 // its callbacks called.
 template <typename Element>
 void update_as(Element& element, PlacedElement& state, ElementDisplay& display, TokenStore& tokens, bool version_610) {
-    for (std::size_t axis = 0; axis < AXES<Element>; ++axis) {
-        AxisSource& source = state.sources[axis];
-        current_token(source, tokens).fill(*source.var);
-    }
+    for_axes<AXES<Element>>([&](auto axis) {
+        MODULE_VAR& var = *source_vars(element)[axis];
+        current_token(state.sources[axis], var, tokens).fill(var);
+    });
     show_element(element, state, display, element_values(element, state.sources.data(), version_610));
 }
 
@@ -316,13 +321,8 @@ Placement::Placement(const PlacementRequest& request, GaugeModule& module, Modul
     states_.reserve(gauge_.elements.size());
     for (const TreeElement& element : gauge_.elements) {
         // As the records are stored, which the module's loading checked.
-        PlacedElement& state = states_.emplace_back(
+        states_.push_back(
             PlacedElement{.tree = &element, .record = element.record, .kind = element.kind, .checked = check_element(element)});
-        with_kind(state.kind, *state.record, [&](auto& record) {
-            const auto vars = source_vars(record);
-            std::ranges::transform(vars, state.sources.begin(), [](MODULE_VAR* var) { return AxisSource{var}; });
-            state.axes = vars.size();
-        });
     }
 }
 
@@ -415,10 +415,14 @@ void Placement::install(TokenStore& tokens) {
 void Placement::bind_element(PlacedElement& state, TokenStore& tokens) {
     ELEMENT_HEADER& element = *state.record;
     element.host_parent = state.tree->parent < 0 ? nullptr : gauge_.elements[static_cast<std::size_t>(state.tree->parent)].record;
-    for (AxisSource& source : state.axis_sources()) {
-        source.token = &tokens.bind(*source.var);
-        source.token_id = source.var->id;
-    }
+    with_kind(state.kind, element, [&](auto& record) {
+        const auto vars = source_vars(record);
+        for (std::size_t axis = 0; axis < vars.size(); ++axis) {
+            AxisSource& source = state.sources[axis];
+            source.token = &tokens.bind(*vars[axis]);
+            source.token_id = vars[axis]->id;
+        }
+    });
     switch (state.kind) {
         case ELEMENT_KIND_STRING: {
             auto& string = reinterpret_cast<ELEMENT_STRING&>(element);

@@ -69,7 +69,7 @@ public:
     // guard holds. Looked for at every unlock and release, and here in the buffers whose
     // bytes are lent out (locked and not yet unlocked): the engine asks after every call
     // into a gauge, so this stays cheap while no lock is held.
-    std::optional<std::size_t> written_past() {
+    const std::optional<std::size_t>& written_past() {
         if (!lent_.empty()) check_lent();
         return written_past_;
     }

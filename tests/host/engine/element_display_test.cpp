@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,16 @@ TEST(ShowText, ShowsTheRecordsTextUpToItsTerminatorOrItsRoom) {
     }
 }
 
+// A display's entries per axis lie in it, the unused ones too: one taken back into use
+// holds nothing from before.
+TEST(PerAxis, GrowsWithNewEntriesZeroAndHoldsAtMostThree) {
+    PerAxis<SINT32> tokens{7, 8, 9};
+    tokens.resize(1);
+    tokens.resize(3);
+    EXPECT_EQ(tokens, (PerAxis<SINT32>{7, 0, 0}));
+    EXPECT_THROW(tokens.resize(4), std::length_error);
+}
+
 TEST(ElementDisplayEquality, EveryFieldCounts) {
     ElementDisplay text_element;
     text_element.kind = ELEMENT_KIND_STRING;
@@ -177,7 +188,9 @@ TEST(ElementDisplayEquality, EveryFieldCounts) {
         {"visible", [](ElementDisplay& d) { d.visible = false; }},
         {"dark", [](ElementDisplay& d) { d.dark = true; }},
         {"a token", [](ElementDisplay& d) { d.tokens[1] = 101; }},
+        {"how many tokens", [](ElementDisplay& d) { d.tokens.resize(2); }},
         {"a value", [](ElementDisplay& d) { d.values[0] = 2.0; }},
+        {"how many values", [](ElementDisplay& d) { d.values.resize(2); }},
         {"what it shows, of another kind", [](ElementDisplay& d) { d.shows = NeedleShows{}; }},
         {"the text", [&](ElementDisplay& d) { string_shows(d).text = "13"; }},
         {"the text's size", [&](ElementDisplay& d) { string_shows(d).size.y = 11; }},

@@ -57,8 +57,8 @@ TEST_F(EngineTest, TwoPlacementsOfOneGaugeKeepTheirOwnRecords) {
     engine.tokens().set(100, 10);
     engine.tokens().set(101, 20);
     engine.update();
-    EXPECT_EQ(element("engine1", "1.1").tokens, std::vector<SINT32>{100});
-    EXPECT_EQ(element("engine2", "1.1").tokens, std::vector<SINT32>{101});
+    EXPECT_EQ(element("engine1", "1.1").tokens, PerAxis<SINT32>{100});
+    EXPECT_EQ(element("engine2", "1.1").tokens, PerAxis<SINT32>{101});
     EXPECT_DOUBLE_EQ(shows<NeedleShows>("engine1", "1.1").angle_deg, 10.0);
     EXPECT_DOUBLE_EQ(shows<NeedleShows>("engine2", "1.1").angle_deg, 20.0);
     // The string callback writes through the module's own static record.
@@ -92,8 +92,8 @@ TEST_F(EngineTest, ALonePlacementKeepsItsRecordsInTheModuleUntilItIsKilled) {
     place("Sharing", "second");
     engine.tokens().set(100, 10);
     engine.update();
-    EXPECT_EQ(element("second", "1.1").tokens, std::vector<SINT32>{100});
-    EXPECT_EQ(element("alone", "1.1").tokens, std::vector<SINT32>{101});
+    EXPECT_EQ(element("second", "1.1").tokens, PerAxis<SINT32>{100});
+    EXPECT_EQ(element("alone", "1.1").tokens, PerAxis<SINT32>{101});
 
     engine.kill("second");
     engine.kill("alone");
@@ -194,7 +194,7 @@ TEST_F(EngineTest, SlidersAndSpritesScaleTheirValuesAndCallbacksReplaceThem) {
     const auto& slider = shows<SliderShows>("e", "1.4");
     EXPECT_DOUBLE_EQ(slider.offset_x_px, 2.0);  // 4 x 0.5
     EXPECT_DOUBLE_EQ(slider.offset_y_px, 8.0);  // its callback doubles 4, x 1.0
-    EXPECT_EQ(element("e", "1.4").values, (std::vector<FLOAT64>{4.0, 8.0}));
+    EXPECT_EQ(element("e", "1.4").values, (PerAxis<FLOAT64>{4.0, 8.0}));
     const auto& sprite = shows<SpriteShows>("e", "1.5");
     EXPECT_DOUBLE_EQ(sprite.rotation_deg, -90.0);  // scale -1: a quarter turn clockwise
     EXPECT_DOUBLE_EQ(sprite.angle_deg, 90.0);
@@ -271,7 +271,7 @@ TEST_F(EngineTest, FailuresActOnTheElementsThatListTheirKey) {
     engine.set_failure(4, true);  // action 2: at rest
     engine.update();
     EXPECT_DOUBLE_EQ(angle(), 0.0);
-    EXPECT_EQ(element("e", "1.6").values, std::vector<FLOAT64>{0.0});
+    EXPECT_EQ(element("e", "1.6").values, PerAxis<FLOAT64>{0.0});
     engine.set_failure(4, false);
     engine.update();
 
