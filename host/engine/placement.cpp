@@ -116,35 +116,39 @@ void for_axes(Act&& act) {
     }(std::make_index_sequence<Axes>{});
 }
 
-// An axis's value: its callback's result where one is named, else its token's.
-template <typename Element, typename Callback>
-FLOAT64 axis_value(Element& element, Callback callback, const AxisSource& source, const MODULE_VAR& var) {
-    return callback != nullptr ? callback(&element) : read(source, var);
+// An axis's value: its callback's result where one is named, else what its record carries.
+template <typename Element, typename Callback, typename Carried>
+FLOAT64 axis_value(Element& element, Callback callback, Carried carried) {
+    return callback != nullptr ? callback(&element) : carried();
 }
 
-// What the element uses on each axis this update, its sources filled.
-AxisValues element_values(ELEMENT_STATIC_IMAGE&, const AxisSource*, bool) { return {}; }
-AxisValues element_values(ELEMENT_NEEDLE& n, const AxisSource* sources, bool version_610) {
-    if (version_610) return {n.callback.source != nullptr ? n.callback.source(&n.source) : read(sources[0], n.source)};
-    return {axis_value(n, n.callback.element, sources[0], n.source)};
+// What the element uses on each axis this update, its sources filled. The first axis's
+// record carries what it was filled with, `first`: no callback has run since. Each later
+// one is read from its record, which an earlier axis's callback may have rewritten.
+AxisValues element_values(ELEMENT_STATIC_IMAGE&, const AxisSource*, FLOAT64, bool) { return {}; }
+AxisValues element_values(ELEMENT_NEEDLE& n, const AxisSource*, FLOAT64 first, bool version_610) {
+    if (version_610) return {n.callback.source != nullptr ? n.callback.source(&n.source) : first};
+    return {axis_value(n, n.callback.element, [=] { return first; })};
 }
-AxisValues element_values(ELEMENT_STRING& s, const AxisSource* sources, bool version_610) {
-    const FLOAT64 first = read(sources[0], s.sources[0]);
+AxisValues element_values(ELEMENT_STRING& s, const AxisSource*, FLOAT64 first, bool version_610) {
     if (version_610) return {s.callback.value != nullptr ? s.callback.value(first) : first};
     return {s.callback.element != nullptr ? s.callback.element(&s) : first};
 }
-AxisValues element_values(ELEMENT_SLIDER& s, const AxisSource* sources, bool) {
-    return {axis_value(s, s.callback_x, sources[0], s.source_x), axis_value(s, s.callback_y, sources[1], s.source_y)};
+AxisValues element_values(ELEMENT_SLIDER& s, const AxisSource* sources, FLOAT64 first, bool) {
+    return {axis_value(s, s.callback_x, [=] { return first; }),
+            axis_value(s, s.callback_y, [&] { return read(sources[1], s.source_y); })};
 }
-AxisValues element_values(ELEMENT_ICON& i, const AxisSource* sources, bool) {
-    return {axis_value(i, i.callback, sources[0], i.source)};
+AxisValues element_values(ELEMENT_ICON& i, const AxisSource*, FLOAT64 first, bool) {
+    return {axis_value(i, i.callback, [=] { return first; })};
 }
-AxisValues element_values(ELEMENT_MOVING_IMAGE& m, const AxisSource* sources, bool) {
-    return {axis_value(m, m.callback_x, sources[0], m.source_x), axis_value(m, m.callback_y, sources[1], m.source_y)};
+AxisValues element_values(ELEMENT_MOVING_IMAGE& m, const AxisSource* sources, FLOAT64 first, bool) {
+    return {axis_value(m, m.callback_x, [=] { return first; }),
+            axis_value(m, m.callback_y, [&] { return read(sources[1], m.source_y); })};
 }
-AxisValues element_values(ELEMENT_SPRITE& s, const AxisSource* sources, bool) {
-    return {axis_value(s, s.callback_x, sources[0], s.source_x), axis_value(s, s.callback_y, sources[1], s.source_y),
-            axis_value(s, s.callback_rotation, sources[2], s.source_rotation)};
+AxisValues element_values(ELEMENT_SPRITE& s, const AxisSource* sources, FLOAT64 first, bool) {
+    return {axis_value(s, s.callback_x, [=] { return first; }),
+            axis_value(s, s.callback_y, [&] { return read(sources[1], s.source_y); }),
+            axis_value(s, s.callback_rotation, [&] { return read(sources[2], s.source_rotation); })};
 }
 
 // What a resting element uses: a needle drops to the stop at the low end of its scale
@@ -281,11 +285,13 @@ void show_element(Element& element, PlacedElement& state, ElementDisplay& displa
 // its callbacks called.
 template <typename Element>
 void update_as(Element& element, PlacedElement& state, ElementDisplay& display, TokenStore& tokens, bool version_610) {
+    FLOAT64 first = 0.0;
     for_axes<AXES<Element>>([&](auto axis) {
         MODULE_VAR& var = *source_vars(element)[axis];
-        current_token(state.sources[axis], var, tokens).fill(var);
+        const FLOAT64 filled = current_token(state.sources[axis], var, tokens).fill(var);
+        if constexpr (axis == 0) first = filled;
     });
-    show_element(element, state, display, element_values(element, state.sources.data(), version_610));
+    show_element(element, state, display, element_values(element, state.sources.data(), first, version_610));
 }
 
 }  // namespace
