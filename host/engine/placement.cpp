@@ -246,11 +246,16 @@ void show_kind(ELEMENT_SLIDER& slider, PlacedElement&, ElementDisplay& display, 
 }
 
 void show_kind(ELEMENT_ICON& icon, PlacedElement&, ElementDisplay& display, const AxisValues& values) {
-    const auto frame = icon_frame(values[0], icon.scale, icon.offset, icon.frames);
+    const SINT32 frame = icon_frame(values[0], icon.scale, icon.offset, icon.frames);
     icon.host_previous_frame = icon.host_frame;
-    icon.host_frame = frame.value_or(-1);
-    held_shows<ELEMENT_ICON>(display.shows).frame = frame;
-    if (!frame) display.visible = false;
+    icon.host_frame = frame;
+    auto& shown = held_shows<ELEMENT_ICON>(display.shows).frame;
+    if (frame == NO_FRAME) {
+        shown.reset();
+        display.visible = false;
+    } else {
+        shown = frame;
+    }
 }
 
 void show_kind(ELEMENT_MOVING_IMAGE& moving, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
