@@ -53,6 +53,7 @@ struct PlacedElement {
     ELEMENT_KIND kind;       // as loaded
     std::array<AxisSource, MAX_ELEMENT_AXES> sources{};  // in axis order
     GuardedBuffer text{};                       // strings: chars + 1 bytes
+    std::array<char, sizeof ELEMENT_STRING::font_name> font_name{};  // strings: the bytes the font shown was read from
     Dial dial{};                                // needles: the calibration taken at install
     FLOAT64 needle_deg = 0.0;                   // needles: shown, unwrapped
     FLOAT64 goal_value = 0.0;                   // needles: the value whose goal_deg the table gave
@@ -233,7 +234,11 @@ void show_kind(ELEMENT_STRING& string, PlacedElement& state, ElementDisplay& dis
     shows.text_color = string.text_color;
     shows.background_color = string.background_color;
     shows.highlight_color = string.highlight_color;
-    show_text(shows.font, string.font_name, sizeof string.font_name);
+    // A font is mostly named as it was: the name's bytes are compared whole, in line.
+    if (std::memcmp(state.font_name.data(), string.font_name, sizeof string.font_name) != 0) {
+        std::memcpy(state.font_name.data(), string.font_name, sizeof string.font_name);
+        show_text(shows.font, string.font_name, sizeof string.font_name);
+    }
     shows.font_weight = string.font_weight;
     shows.charset = string.charset;
     shows.format_flags = string.format_flags;
