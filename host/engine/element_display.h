@@ -169,16 +169,19 @@ inline FLOAT64 clamped(FLOAT64 value, FLOAT64 low, FLOAT64 high) {
     return high < at_least_low ? high : at_least_low;
 }
 
+// The frame of an icon it hides, as the records hold it too.
+inline constexpr SINT32 NO_FRAME = -1;
+
 // Frame = value x scale cut toward zero, plus offset. Below 0 (-1 above all) hides the
-// icon; a frame past the last one is held at the last, so a value beyond the artwork
-// still draws something the author can see.
-inline std::optional<SINT32> icon_frame(FLOAT64 value, FLOAT64 scale, SINT32 offset, SINT32 frames) {
+// icon: NO_FRAME; a frame past the last one is held at the last, so a value beyond the
+// artwork still draws something the author can see.
+inline SINT32 icon_frame(FLOAT64 value, FLOAT64 scale, SINT32 offset, SINT32 frames) {
     const FLOAT64 scaled = value * scale;
     // Cut toward zero by the conversion to a whole number. From -2^31 down no offset brings
     // the frame to 0, and from 2^32 up every offset leaves it past the last.
-    if (!(scaled > -0x1p31) || frames <= 0) return std::nullopt;
+    if (!(scaled > -0x1p31) || frames <= 0) return NO_FRAME;
     const std::int64_t index = (scaled < 0x1p32 ? static_cast<std::int64_t>(scaled) : std::int64_t{1} << 32) + offset;
-    if (index < 0) return std::nullopt;
+    if (index < 0) return NO_FRAME;
     return static_cast<SINT32>(std::min<std::int64_t>(index, frames - 1));
 }
 

@@ -53,6 +53,7 @@ struct PlacedElement {
     ELEMENT_KIND kind;       // as loaded
     std::array<AxisSource, MAX_ELEMENT_AXES> sources{};  // in axis order
     GuardedBuffer text{};                       // strings: chars + 1 bytes
+    std::array<char, sizeof ELEMENT_STRING::font_name> font_name{};  // strings: the bytes the font shown was read from
     Dial dial{};                                // needles: the calibration taken at install
     FLOAT64 needle_deg = 0.0;                   // needles: shown, unwrapped
     FLOAT64 goal_value = 0.0;                   // needles: the value whose goal_deg the table gave
@@ -116,35 +117,39 @@ void for_axes(Act&& act) {
     }(std::make_index_sequence<Axes>{});
 }
 
-// An axis's value: its callback's result where one is named, else its token's.
-template <typename Element, typename Callback>
-FLOAT64 axis_value(Element& element, Callback callback, const AxisSource& source, const MODULE_VAR& var) {
-    return callback != nullptr ? callback(&element) : read(source, var);
+// An axis's value: its callback's result where one is named, else what its record carries.
+template <typename Element, typename Callback, typename Carried>
+FLOAT64 axis_value(Element& element, Callback callback, Carried carried) {
+    return callback != nullptr ? callback(&element) : carried();
 }
 
-// What the element uses on each axis this update, its sources filled.
-AxisValues element_values(ELEMENT_STATIC_IMAGE&, const AxisSource*, bool) { return {}; }
-AxisValues element_values(ELEMENT_NEEDLE& n, const AxisSource* sources, bool version_610) {
-    if (version_610) return {n.callback.source != nullptr ? n.callback.source(&n.source) : read(sources[0], n.source)};
-    return {axis_value(n, n.callback.element, sources[0], n.source)};
+// What the element uses on each axis this update, its sources filled. The first axis's
+// record carries what it was filled with, `first`: no callback has run since. Each later
+// one is read from its record, which an earlier axis's callback may have rewritten.
+AxisValues element_values(ELEMENT_STATIC_IMAGE&, const AxisSource*, FLOAT64, bool) { return {}; }
+AxisValues element_values(ELEMENT_NEEDLE& n, const AxisSource*, FLOAT64 first, bool version_610) {
+    if (version_610) return {n.callback.source != nullptr ? n.callback.source(&n.source) : first};
+    return {axis_value(n, n.callback.element, [=] { return first; })};
 }
-AxisValues element_values(ELEMENT_STRING& s, const AxisSource* sources, bool version_610) {
-    const FLOAT64 first = read(sources[0], s.sources[0]);
+AxisValues element_values(ELEMENT_STRING& s, const AxisSource*, FLOAT64 first, bool version_610) {
     if (version_610) return {s.callback.value != nullptr ? s.callback.value(first) : first};
     return {s.callback.element != nullptr ? s.callback.element(&s) : first};
 }
-AxisValues element_values(ELEMENT_SLIDER& s, const AxisSource* sources, bool) {
-    return {axis_value(s, s.callback_x, sources[0], s.source_x), axis_value(s, s.callback_y, sources[1], s.source_y)};
+AxisValues element_values(ELEMENT_SLIDER& s, const AxisSource* sources, FLOAT64 first, bool) {
+    return {axis_value(s, s.callback_x, [=] { return first; }),
+            axis_value(s, s.callback_y, [&] { return read(sources[1], s.source_y); })};
 }
-AxisValues element_values(ELEMENT_ICON& i, const AxisSource* sources, bool) {
-    return {axis_value(i, i.callback, sources[0], i.source)};
+AxisValues element_values(ELEMENT_ICON& i, const AxisSource*, FLOAT64 first, bool) {
+    return {axis_value(i, i.callback, [=] { return first; })};
 }
-AxisValues element_values(ELEMENT_MOVING_IMAGE& m, const AxisSource* sources, bool) {
-    return {axis_value(m, m.callback_x, sources[0], m.source_x), axis_value(m, m.callback_y, sources[1], m.source_y)};
+AxisValues element_values(ELEMENT_MOVING_IMAGE& m, const AxisSource* sources, FLOAT64 first, bool) {
+    return {axis_value(m, m.callback_x, [=] { return first; }),
+            axis_value(m, m.callback_y, [&] { return read(sources[1], m.source_y); })};
 }
-AxisValues element_values(ELEMENT_SPRITE& s, const AxisSource* sources, bool) {
-    return {axis_value(s, s.callback_x, sources[0], s.source_x), axis_value(s, s.callback_y, sources[1], s.source_y),
-            axis_value(s, s.callback_rotation, sources[2], s.source_rotation)};
+AxisValues element_values(ELEMENT_SPRITE& s, const AxisSource* sources, FLOAT64 first, bool) {
+    return {axis_value(s, s.callback_x, [=] { return first; }),
+            axis_value(s, s.callback_y, [&] { return read(sources[1], s.source_y); }),
+            axis_value(s, s.callback_rotation, [&] { return read(sources[2], s.source_rotation); })};
 }
 
 // What a resting element uses: a needle drops to the stop at the low end of its scale
@@ -229,7 +234,11 @@ void show_kind(ELEMENT_STRING& string, PlacedElement& state, ElementDisplay& dis
     shows.text_color = string.text_color;
     shows.background_color = string.background_color;
     shows.highlight_color = string.highlight_color;
-    show_text(shows.font, string.font_name, sizeof string.font_name);
+    // A font is mostly named as it was: the name's bytes are compared whole, in line.
+    if (std::memcmp(state.font_name.data(), string.font_name, sizeof string.font_name) != 0) {
+        std::memcpy(state.font_name.data(), string.font_name, sizeof string.font_name);
+        show_text(shows.font, string.font_name, sizeof string.font_name);
+    }
     shows.font_weight = string.font_weight;
     shows.charset = string.charset;
     shows.format_flags = string.format_flags;
@@ -242,11 +251,16 @@ void show_kind(ELEMENT_SLIDER& slider, PlacedElement&, ElementDisplay& display, 
 }
 
 void show_kind(ELEMENT_ICON& icon, PlacedElement&, ElementDisplay& display, const AxisValues& values) {
-    const auto frame = icon_frame(values[0], icon.scale, icon.offset, icon.frames);
+    const SINT32 frame = icon_frame(values[0], icon.scale, icon.offset, icon.frames);
     icon.host_previous_frame = icon.host_frame;
-    icon.host_frame = frame.value_or(-1);
-    held_shows<ELEMENT_ICON>(display.shows).frame = frame;
-    if (!frame) display.visible = false;
+    icon.host_frame = frame;
+    auto& shown = held_shows<ELEMENT_ICON>(display.shows).frame;
+    if (frame == NO_FRAME) {
+        shown.reset();
+        display.visible = false;
+    } else {
+        shown = frame;
+    }
 }
 
 void show_kind(ELEMENT_MOVING_IMAGE& moving, PlacedElement& state, ElementDisplay& display, const AxisValues& values) {
@@ -281,11 +295,13 @@ void show_element(Element& element, PlacedElement& state, ElementDisplay& displa
 // its callbacks called.
 template <typename Element>
 void update_as(Element& element, PlacedElement& state, ElementDisplay& display, TokenStore& tokens, bool version_610) {
+    FLOAT64 first = 0.0;
     for_axes<AXES<Element>>([&](auto axis) {
         MODULE_VAR& var = *source_vars(element)[axis];
-        current_token(state.sources[axis], var, tokens).fill(var);
+        const FLOAT64 filled = current_token(state.sources[axis], var, tokens).fill(var);
+        if constexpr (axis == 0) first = filled;
     });
-    show_element(element, state, display, element_values(element, state.sources.data(), version_610));
+    show_element(element, state, display, element_values(element, state.sources.data(), first, version_610));
 }
 
 }  // namespace

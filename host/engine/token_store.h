@@ -21,15 +21,18 @@ struct Token {
     bool integer = false;
 
     // Fills the record's value field, as lookup_var does: an integer token writes its
-    // integer into the first 32 bits and zeroes the rest.
-    void fill(MODULE_VAR& var) const {
+    // integer into the first 32 bits and zeroes the rest. Returns what read() then gives,
+    // for a reader the record is not yet handed to.
+    FLOAT64 fill(MODULE_VAR& var) const {
         VAR_VALUE filled{};
         if (integer) {
             filled.i = static_cast<SINT32>(value);
-        } else {
-            filled.n = value;
+            var.value = filled;
+            return filled.i;
         }
+        filled.n = value;
         var.value = filled;
+        return value;
     }
     // The value a record filled from this token carries, read in the token's own form.
     FLOAT64 read(const MODULE_VAR& var) const { return integer ? static_cast<FLOAT64>(var.value.i) : var.value.n; }

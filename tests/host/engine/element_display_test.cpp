@@ -18,14 +18,14 @@ struct IconCase {
     FLOAT64 scale;
     SINT32 offset;
     SINT32 frames;
-    std::optional<SINT32> expected;
+    SINT32 expected;
 };
 
 TEST(IconFrame, HidesBelowZeroAndHoldsAtTheLastFrame) {
     const std::vector<IconCase> cases = {
-        {"-1 hides", -1, 1, 0, 2, std::nullopt},
-        {"far below hides", -40, 1, 0, 2, std::nullopt},
-        {"not a number hides", std::nan(""), 1, 0, 2, std::nullopt},
+        {"-1 hides", -1, 1, 0, 2, NO_FRAME},
+        {"far below hides", -40, 1, 0, 2, NO_FRAME},
+        {"not a number hides", std::nan(""), 1, 0, 2, NO_FRAME},
         {"a fraction above -1 cuts toward zero to frame 0", -0.5, 1, 0, 2, 0},
         {"0 is the first frame", 0, 1, 0, 2, 0},
         {"one-frame icon: 0 shows its frame", 0, 1, 0, 1, 0},
@@ -33,17 +33,17 @@ TEST(IconFrame, HidesBelowZeroAndHoldsAtTheLastFrame) {
         {"past the last frame holds at the last", 7, 1, 0, 3, 2},
         {"scale and offset pick the frame", 1.5, 2, 1, 5, 4},
         {"an offset brings a value below 0 to a frame", -2.5, 1, 3, 5, 1},
-        {"an offset takes a value above 0 below it", 2.5, 1, -3, 5, std::nullopt},
-        {"no frames hides", 0, 1, 0, 0, std::nullopt},
+        {"an offset takes a value above 0 below it", 2.5, 1, -3, 5, NO_FRAME},
+        {"no frames hides", 0, 1, 0, 0, NO_FRAME},
         {"just above -2^31 with the largest offset: frame 0", std::nextafter(-0x1p31, 0.0), 1, 0x7fffffff, 3, 0},
-        {"-2^31 with the largest offset still hides", -0x1p31, 1, 0x7fffffff, 3, std::nullopt},
-        {"just below 2^31 with the lowest offset hides", std::nextafter(0x1p31, 0.0), 1, -0x7fffffff - 1, 3, std::nullopt},
+        {"-2^31 with the largest offset still hides", -0x1p31, 1, 0x7fffffff, 3, NO_FRAME},
+        {"just below 2^31 with the lowest offset hides", std::nextafter(0x1p31, 0.0), 1, -0x7fffffff - 1, 3, NO_FRAME},
         {"2^31 with the lowest offset: frame 0", 0x1p31, 1, -0x7fffffff - 1, 3, 0},
         {"past 2^31 with the lowest offset: a frame above 0", 0x1p31 + 1, 1, -0x7fffffff - 1, 3, 1},
         {"just below 2^32 with the lowest offset is past the last", std::nextafter(0x1p32, 0.0), 1, -0x7fffffff - 1, 3, 2},
         {"2^32 with the lowest offset is past the last", 0x1p32, 1, -0x7fffffff - 1, 3, 2},
         {"far beyond with the lowest offset is past the last", 1e300, 1, -0x7fffffff - 1, 3, 2},
-        {"a product past the doubles below 0 hides", -1e300, 1e300, 0x7fffffff, 3, std::nullopt},
+        {"a product past the doubles below 0 hides", -1e300, 1e300, 0x7fffffff, 3, NO_FRAME},
     };
     for (const IconCase& c : cases) EXPECT_EQ(icon_frame(c.value, c.scale, c.offset, c.frames), c.expected) << c.region;
 }
@@ -122,8 +122,8 @@ TEST(ElementDisplay, ValuesWithoutAFiniteResultShowSomethingDefined) {
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.got, c.expected) << c.what;
     EXPECT_EQ(icon_frame(INF, 1, 0, 3), 2);
-    EXPECT_EQ(icon_frame(-INF, 1, 0, 3), std::nullopt);
-    EXPECT_EQ(icon_frame(NOT_A_NUMBER, 1, 0, 3), std::nullopt);
+    EXPECT_EQ(icon_frame(-INF, 1, 0, 3), NO_FRAME);
+    EXPECT_EQ(icon_frame(NOT_A_NUMBER, 1, 0, 3), NO_FRAME);
 }
 
 struct ChangeCase {

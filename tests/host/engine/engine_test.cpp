@@ -245,6 +245,23 @@ TEST_F(EngineTest, ACallbackHidesItsOwnElementWithTheHiddenBit) {
     EXPECT_EQ(shows<StringShows>("e", "1.7").text, "ok");
 }
 
+// The face is taken again only when the record names another, which the display must
+// still show at the update that renames it, and at the one that names the first again.
+TEST_F(EngineTest, AStringShowsTheFaceItsCallbackNamesAtEachUpdate) {
+    place("Elements", "e");
+    const auto face = [&] { return shows<StringShows>("e", "1.7").font; };
+    engine.update();
+    EXPECT_EQ(face(), "Arial");
+    engine.tokens().set(115, -1);
+    engine.update();
+    EXPECT_EQ(face(), "Courier New");
+    engine.update();
+    EXPECT_EQ(face(), "Courier New");
+    engine.tokens().set(115, 0);
+    engine.update();
+    EXPECT_EQ(face(), "Arial");
+}
+
 TEST_F(EngineTest, FailuresActOnTheElementsThatListTheirKey) {
     place("Elements", "e");
     const auto angle = [&] { return shows<NeedleShows>("e", "1.6").angle_deg; };

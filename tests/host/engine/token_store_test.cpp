@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <set>
 
@@ -98,6 +101,31 @@ TEST(TokenStore, TheReadLogHoldsEveryTokenFilledBoundOrHandedOut) {
     tokens.log_reads(nullptr);
     tokens.token(64);
     EXPECT_EQ(log, (std::set<SINT32>{61, 62, 63}));
+}
+
+// The update takes what fill gives as the value an element's record carries, without
+// reading the record back: the two must agree to the bit, in either form, whatever the
+// value (an integer token's cut toward zero and held within 32 bits).
+TEST(TokenStore, WhatAFillGivesIsWhatTheRecordReadsAfterIt) {
+    struct Case {
+        const char* name;
+        bool integer;
+        FLOAT64 value;
+    };
+    for (const Case& c : {Case{"float fraction", false, -2.75}, Case{"float negative zero", false, -0.0},
+                          Case{"float infinity", false, HUGE_VAL}, Case{"integer fraction", true, -2.75},
+                          Case{"integer past 32 bits", true, 1e12}, Case{"integer below 32 bits", true, -1e12}}) {
+        TokenStore tokens;
+        if (c.integer) tokens.declare_integer(61);
+        tokens.set(61, c.value);
+        MODULE_VAR var{};
+        var.id = 61;
+        var.value.n = 123.0;
+        const Token& token = tokens.bind(var);
+        const FLOAT64 given = token.fill(var);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(given), std::bit_cast<std::uint64_t>(token.read(var))) << c.name;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(given), std::bit_cast<std::uint64_t>(tokens.read(var))) << c.name;
+    }
 }
 
 TEST(TokenStore, ABoundTokenStaysWhereItIsAsOthersAreAdded) {

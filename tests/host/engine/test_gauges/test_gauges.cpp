@@ -151,7 +151,8 @@ constinit ElementsRecords elements = elements_records(elements);
 
 FLOAT64 FRAME_CALL slider_doubled(ELEMENT_SLIDER* slider) { return 2.0 * slider->source_y.value.n; }
 
-// Hides itself while its token is above 0; otherwise shows "ok".
+// Hides itself while its token is above 0; otherwise shows "ok". Its face is Courier New
+// while the token is below 0, else Arial.
 FLOAT64 FRAME_CALL hiding_label_text(ELEMENT_STRING* label) {
     const FLOAT64 value = label->sources[0].value.n;
     if (value > 0.0) {
@@ -159,6 +160,7 @@ FLOAT64 FRAME_CALL hiding_label_text(ELEMENT_STRING* label) {
     } else {
         label->header.image_flags &= ~IMAGE_HIDDEN;
     }
+    std::snprintf(label->font_name, sizeof label->font_name, "%s", value < 0.0 ? "Courier New" : "Arial");
     std::snprintf(label->host_text, label->chars + 1, "ok");
     return value;
 }
