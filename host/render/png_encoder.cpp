@@ -561,11 +561,6 @@ std::span<const unsigned char> encoded_png(const Rgb24View& image) {
     return png;
 }
 
-std::vector<unsigned char> encode_png(const Rgb24View& image) {
-    const std::span<const unsigned char> png = encoded_png(image);
-    return {png.begin(), png.end()};
-}
-
 void write_png_file(const Rgb24View& image, const std::filesystem::path& file) {
     const std::span<const unsigned char> bytes = encoded_png(image);
     std::ofstream out(file, std::ios::binary);

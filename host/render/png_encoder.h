@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <vector>
 
 namespace panelhost::render {
 
@@ -27,8 +26,6 @@ struct Rgb24View {
 // its next encoding reuses. Throws std::invalid_argument for an image without pixels or
 // one whose rows do not fit its bytes.
 std::span<const unsigned char> encoded_png(const Rgb24View& image);
-// The same, in memory of its own.
-std::vector<unsigned char> encode_png(const Rgb24View& image);
 // Writes the PNG of `image` to `file`; throws std::runtime_error naming the file.
 void write_png_file(const Rgb24View& image, const std::filesystem::path& file);
 

@@ -81,8 +81,14 @@ Rgb24View view_of(const std::vector<std::uint32_t>& pixels, int width, int heigh
     return {{reinterpret_cast<const unsigned char*>(pixels.data()), pixels.size() * 4}, width, height, stride};
 }
 
+// A copy of the PNG, which the next encoding on this thread would overwrite.
+std::vector<unsigned char> encode(const Rgb24View& view) {
+    const std::span<const unsigned char> png = encoded_png(view);
+    return {png.begin(), png.end()};
+}
+
 std::vector<unsigned char> encode(const Image& image) {
-    return encode_png(view_of(image.pixels, image.width, image.height, 4 * image.width));
+    return encode(view_of(image.pixels, image.width, image.height, 4 * image.width));
 }
 
 std::uint32_t noise(std::mt19937& random) { return random() & 0x00FFFFFFu; }
@@ -204,16 +210,16 @@ TEST(EncodedImage, IgnoresThePixelsUnusedByteAndTheRowsPadding) {
                 image.pixels[static_cast<std::size_t>(y * image.width + x)] | static_cast<std::uint32_t>((x * 37 + y) & 0xFF) << 24;
         }
     }
-    EXPECT_EQ(encode_png(view_of(padded, image.width, image.height, 4 * STRIDE_PIXELS)), plain);
+    EXPECT_EQ(encode(view_of(padded, image.width, image.height, 4 * STRIDE_PIXELS)), plain);
 }
 
 TEST(EncodedImage, RefusesWhatIsNoImage) {
     const std::vector<std::uint32_t> pixels(12);
-    EXPECT_THROW(encode_png(view_of(pixels, 0, 3, 16)), std::invalid_argument);
-    EXPECT_THROW(encode_png(view_of(pixels, 4, 0, 16)), std::invalid_argument);
-    EXPECT_THROW(encode_png(view_of(pixels, 4, 4, 16)), std::invalid_argument);  // four rows in the bytes of three
-    EXPECT_THROW(encode_png(view_of(pixels, 4, 3, 12)), std::invalid_argument);  // rows closer than their pixels
-    EXPECT_NO_THROW(encode_png(view_of(pixels, 4, 3, 16)));
+    EXPECT_THROW(encoded_png(view_of(pixels, 0, 3, 16)), std::invalid_argument);
+    EXPECT_THROW(encoded_png(view_of(pixels, 4, 0, 16)), std::invalid_argument);
+    EXPECT_THROW(encoded_png(view_of(pixels, 4, 4, 16)), std::invalid_argument);  // four rows in the bytes of three
+    EXPECT_THROW(encoded_png(view_of(pixels, 4, 3, 12)), std::invalid_argument);  // rows closer than their pixels
+    EXPECT_NO_THROW(encoded_png(view_of(pixels, 4, 3, 16)));
 }
 
 }  // namespace
