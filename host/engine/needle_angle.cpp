@@ -9,8 +9,7 @@
 namespace panelhost {
 
 FLOAT64 wrapped_angle_deg(FLOAT64 angle_deg) {
-    // fmod leaves a value within a turn below 0 as it is, and is dear.
-    const FLOAT64 wrapped = angle_deg > -360.0 && angle_deg < 0.0 ? angle_deg : std::fmod(angle_deg, 360.0);
+    const FLOAT64 wrapped = std::fmod(angle_deg, 360.0);
     const FLOAT64 positive = wrapped < 0.0 ? wrapped + 360.0 : wrapped;
     return positive >= 360.0 ? 0.0 : positive;  // -1e-17 + 360 rounds to 360
 }
@@ -60,7 +59,10 @@ Dial::Dial(std::span<const CalibrationRow> rows) {
         rows_.push_back({rows[i].value, unwrapped_deg, step_deg, low < high ? low : INF, low < high ? high : -INF});
         unwrapped_deg += step_deg;
     }
-    if (rows.empty()) return;
+    if (rows.empty()) {
+        take_span(0);
+        return;
+    }
     const auto rising = [](const CalibrationRow& a, const CalibrationRow& b) { return a.value < b.value; };
     const auto falling = [](const CalibrationRow& a, const CalibrationRow& b) { return a.value > b.value; };
     ordered_ = rows.size() > 1 && (std::ranges::adjacent_find(rows, std::not_fn(rising)) == rows.end() ||
@@ -70,6 +72,45 @@ Dial::Dial(std::span<const CalibrationRow> rows) {
     lowest_end_deg_ = end_angle_deg(*std::ranges::min_element(rows, by_value));
     lowest_value_ = rows[0].value;
     for (const CalibrationRow& row : rows.subspan(1)) lowest_value_ = std::fmin(lowest_value_, row.value);
+    take_span(last_span_);
+}
+
+void Dial::take_span(std::size_t i) const {
+    constexpr FLOAT64 INF = std::numeric_limits<FLOAT64>::infinity();
+    last_span_ = i;
+    // (-0 + a value is the value, whatever its sign.)
+    if (rows_.empty()) {
+        taken_ = {.low = -INF, .high = INF, .value = 0.0, .unwrapped_deg = -0.0, .step_deg = 1.0, .width = 1.0};
+        return;
+    }
+    taken_ = {};
+    if (!ordered_ || i + 1 >= rows_.size()) return;
+    const Row& row = rows_[i];
+    if (!(row.low < row.high)) return;
+    const FLOAT64 width = rows_[i + 1].value - row.value;
+    const bool rising = width > 0.0;
+    // After the first span, the row's own value lies on the span before, which the
+    // search finds first. Past an end the needle goes on along the end span.
+    FLOAT64 low = i > 0 && rising ? std::nextafter(row.low, INF) : row.low;
+    FLOAT64 high = i > 0 && !rising ? std::nextafter(row.high, -INF) : row.high;
+    const bool first = i == 0;
+    const bool last = i + 2 == rows_.size();
+    if (rising ? first : last) low = -INF;
+    if (rising ? last : first) high = INF;
+    taken_ = {low, high, row.value, row.unwrapped_deg, row.step_deg, width};
+}
+
+FLOAT64 Dial::untaken_angle_deg(FLOAT64 value) const {
+    // One that lies beyond the end of the table where the last one was found goes on
+    // along the end span, in line too. (A span wider than the largest number gives no
+    // finite angle near its ends.)
+    if (ordered_ && ((last_span_ == 0 && before_first(value)) || (last_span_ + 2 == rows_.size() && after_last(value)))) {
+        const FLOAT64 angle = along(last_span_, value);
+        if (std::isfinite(angle)) return angle;
+    }
+    // A card or knob turned by its callback has no table to search.
+    if (rows_.empty()) return std::isfinite(value) ? value : 0.0;
+    return searched_angle_deg(value);
 }
 
 FLOAT64 Dial::end_angle_deg(const CalibrationRow& end) const {
@@ -84,17 +125,17 @@ inline FLOAT64 Dial::unbounded_angle_deg(FLOAT64 value) const {
 
     // Beyond an end the needle goes on along the end span, which is then the one found.
     if (before_first(value)) {
-        last_span_ = 0;
+        take_span(0);
         return along(0, value);
     }
     if (ordered_ && after_last(value)) {
-        last_span_ = last - 1;
+        take_span(last - 1);
         return along(last - 1, value);
     }
     for (std::size_t i = 0; i < last; ++i) {
         const Row& row = rows_[i];
         if (value >= row.low && value <= row.high) {
-            last_span_ = i;
+            take_span(i);
             return along(i, value);
         }
     }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -31,17 +32,13 @@ public:
     // the table's end overflows) the needle rests at the table's end: at the row of the
     // highest value for a value above 0, else at the row of the lowest; without a table, at 0.
     FLOAT64 angle_deg(FLOAT64 value) const {
-        // A value on the span found last, as most are, is placed in line; so is one that
-        // lies beyond the end of the table where the last one was found. (A span wider
-        // than the largest number gives no finite angle near its ends.)
-        if (ordered_ && (on_span(last_span_, value) || (last_span_ == 0 && before_first(value)) ||
-                         (last_span_ + 2 == rows_.size() && after_last(value)))) {
-            const FLOAT64 angle = along(last_span_, value);
+        // A value on the span found last, as most are, or beyond the table's end where
+        // that span lies, is placed in line, from the copy of the span the dial holds.
+        if (value >= taken_.low && value <= taken_.high) {
+            const FLOAT64 angle = taken_.unwrapped_deg + (value - taken_.value) / taken_.width * taken_.step_deg;
             if (std::isfinite(angle)) return angle;
         }
-        // A card or knob turned by its callback has no table to search.
-        if (rows_.empty()) return std::isfinite(value) ? value : 0.0;
-        return searched_angle_deg(value);
+        return untaken_angle_deg(value);
     }
     std::size_t rows() const { return rows_.size(); }
     // The lowest value in the table, NaN values aside; 0 without a table.
@@ -55,15 +52,26 @@ private:
         FLOAT64 low, high;    // the values of this row and the next, in order; +inf, -inf for an empty span
     };
 
+    // The span found last, as angle_deg places a value along it in line: the values it
+    // takes there (on the span, and beyond the table's end where the span is an end
+    // span; none in a table in no order or on a span without width), and the row it
+    // starts at with its width to the next. Without a table, every value, as its angle.
+    struct TakenSpan {
+        FLOAT64 low = std::numeric_limits<FLOAT64>::infinity();
+        FLOAT64 high = -std::numeric_limits<FLOAT64>::infinity();
+        FLOAT64 value = 0.0;
+        FLOAT64 unwrapped_deg = 0.0;
+        FLOAT64 step_deg = 0.0;
+        FLOAT64 width = 0.0;
+    };
+
+    // For a value off the span found last.
+    FLOAT64 untaken_angle_deg(FLOAT64 value) const;
     // For a table of one row or more.
     FLOAT64 searched_angle_deg(FLOAT64 value) const;
     FLOAT64 unbounded_angle_deg(FLOAT64 value) const;
-    // Whether an ordered table takes span i for the value: it lies on the span, and on no
-    // span before it.
-    bool on_span(std::size_t i, FLOAT64 value) const {
-        const Row& row = rows_[i];
-        return value >= row.low && value <= row.high && (i == 0 || value != row.value);
-    }
+    // Makes span i the one found last.
+    void take_span(std::size_t i) const;
     // Whether the value lies past the first row, on the far side of it from the last; past
     // the last row, on the far side of it from the first. For two rows or more.
     FLOAT64 direction() const { return rows_.back().value - rows_.front().value; }
@@ -85,6 +93,7 @@ private:
     // span found last is looked at first.
     bool ordered_ = false;
     mutable std::size_t last_span_ = 0;
+    mutable TakenSpan taken_{};
     FLOAT64 highest_end_deg_ = 0.0;  // for such a value above 0
     FLOAT64 lowest_end_deg_ = 0.0;   // for any other
     FLOAT64 lowest_value_ = 0.0;
@@ -112,6 +121,10 @@ inline FLOAT64 normalized_angle_deg(FLOAT64 angle_deg) {
     // What wrapping gives, without its cost, for the angles a needle mostly has.
     if (angle_deg >= 0.0 && angle_deg < 360.0) return angle_deg;
     if (angle_deg >= 360.0 && angle_deg < 720.0) return angle_deg - 360.0;  // exact there
+    if (angle_deg < 0.0 && angle_deg > -360.0) {
+        const FLOAT64 turned = angle_deg + 360.0;
+        return turned < 360.0 ? turned : 0.0;  // -1e-17 + 360 rounds to 360
+    }
     return wrapped_angle_deg(angle_deg);
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <utility>
@@ -82,6 +84,14 @@ TEST(DialAngle, AskedInAnyOrderGivesWhatItGivesAskedOnce) {
             EXPECT_TRUE(asked_again == asked_once || (std::isnan(asked_again) && std::isnan(asked_once)))
                 << name << " at " << value << ": " << asked_again << ", asked once " << asked_once;
         }
+    }
+}
+
+// A card or knob turned by its callback takes its value as its angle, to the bit: -0 too.
+TEST(DialAngle, WithoutATableTheValueIsTheAngleToTheBit) {
+    const Dial card{std::vector<CalibrationRow>{}};
+    for (const FLOAT64 value : {0.0, -0.0, 5e-324, -5e-324, 30.0, -725.5, 1e300, -1e300}) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(card.angle_deg(value)), std::bit_cast<std::uint64_t>(value)) << value;
     }
 }
 
