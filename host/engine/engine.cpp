@@ -12,16 +12,15 @@
 
 namespace panelhost {
 
-// Where the services of one call into a placement's code go.
+// Where the key events of one call into a placement's code go.
 class Engine::Receiver final : public ServiceReceiver {
 public:
     explicit Receiver(Engine& engine) : engine_(engine) {}
     Receiver(Engine& engine, const std::string& placement) : engine_(engine), placement_(&placement) {}
 
-    // From now on the services serve the placement of this id; before, no call is made.
+    // From now on key events are sent for the placement of this id; before, no call is made.
     void serve(const std::string& placement) { placement_ = &placement; }
 
-    void lookup_var(MODULE_VAR& var) override { engine_.tokens_.fill(var); }
     void trigger_key_event(UINT32 event, UINT32 value) override { engine_.send_key_event(*placement_, event, value); }
 
 private:
@@ -81,7 +80,7 @@ Placement& Engine::place(const PlacementRequest& request) {
     GaugeModule& module = module_for(request.module);
     auto placement = std::make_unique<Placement>(request, module, module.gauge(request.gauge));
     Receiver receiver(*this, request.id);
-    ServiceRoute route(receiver);
+    ServiceRoute route(tokens_, receiver);
     placement->install(tokens_);
     check_sound_buffers(*placement);
     placements_.push_back(std::move(placement));
@@ -92,7 +91,7 @@ void Engine::kill(const std::string& id) {
     Placement& placement = placement_named(id);
     {
         Receiver receiver(*this, id);
-        ServiceRoute route(receiver);
+        ServiceRoute route(tokens_, receiver);
         placement.call_gauge(SERVICE_PRE_KILL);
     }
     if (held_ && held_->placement == id) held_.reset();
@@ -102,7 +101,7 @@ void Engine::kill(const std::string& id) {
 void Engine::update(int cycles) {
     // One route for the whole update, each placement served in its turn.
     Receiver receiver(*this);
-    ServiceRoute route(receiver);
+    ServiceRoute route(tokens_, receiver);
     for (int cycle = 0; cycle < cycles; ++cycle) {
         ++cycles_;
         sound_.advance_to(time_s());
@@ -157,7 +156,7 @@ MouseOutcome Engine::act(Placement& placement, std::size_t area, PIXPOINT point,
         outcome.event = record.event;
     } else if (record.handler != nullptr) {
         Receiver receiver(*this, placement.id());
-        ServiceRoute route(receiver);
+        ServiceRoute route(tokens_, receiver);
         placement.call_mouse_handler(resolved.record, outcome.area_point, flags);
         check_sound_buffers(placement);
         outcome.handler_called = true;

@@ -1,9 +1,12 @@
 #include "host/engine/panel_services.h"
 
+#include "host/engine/token_store.h"
+
 namespace panelhost {
 
 namespace {
 
+const TokenStore* current_tokens = nullptr;
 ServiceReceiver* current_receiver = nullptr;
 
 void FRAME_CALL accept_list(ELEMENT_HEADER*) {}
@@ -16,8 +19,8 @@ void FRAME_CALL trigger_key_event(UINT32 event, UINT32 value) {
 
 void FRAME_CALL lookup_var(MODULE_VAR* var) {
     if (var == nullptr) return;
-    if (current_receiver != nullptr) {
-        current_receiver->lookup_var(*var);
+    if (current_tokens != nullptr) {
+        current_tokens->fill(*var);
     } else {
         var->value = VAR_VALUE{};
     }
@@ -45,8 +48,15 @@ PANELS& panel_services() {
     return services;
 }
 
-ServiceRoute::ServiceRoute(ServiceReceiver& receiver) : previous_(current_receiver) { current_receiver = &receiver; }
+ServiceRoute::ServiceRoute(const TokenStore& tokens, ServiceReceiver& receiver)
+    : previous_tokens_(current_tokens), previous_receiver_(current_receiver) {
+    current_tokens = &tokens;
+    current_receiver = &receiver;
+}
 
-ServiceRoute::~ServiceRoute() { current_receiver = previous_; }
+ServiceRoute::~ServiceRoute() {
+    current_tokens = previous_tokens_;
+    current_receiver = previous_receiver_;
+}
 
 }  // namespace panelhost

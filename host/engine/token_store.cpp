@@ -50,7 +50,7 @@ FLOAT64 TokenStore::value(SINT32 id) const {
 
 Token& TokenStore::made(SINT32 id) {
     Token& t = tokens_[id];
-    if (static_cast<std::size_t>(static_cast<UINT32>(id)) < by_number_.size()) by_number_[static_cast<UINT32>(id)] = &t;
+    if (static_cast<UINT32>(id) < DIRECT_NUMBERS) by_number_[static_cast<UINT32>(id)] = &t;
     return t;
 }
 

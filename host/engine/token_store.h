@@ -2,9 +2,9 @@
 // 32-bit integer; a token never set reads 0.
 #pragma once
 
+#include <array>
 #include <set>
 #include <unordered_map>
-#include <vector>
 
 #include "frame/gauge_records.h"
 
@@ -76,7 +76,7 @@ private:
     Token& made(SINT32 id);
     // The token, or null when it was never made known.
     const Token* known(SINT32 id) const {
-        if (static_cast<std::size_t>(static_cast<UINT32>(id)) < by_number_.size()) return by_number_[static_cast<UINT32>(id)];
+        if (static_cast<UINT32>(id) < DIRECT_NUMBERS) return by_number_[static_cast<UINT32>(id)];
         const auto found = tokens_.find(id);
         return found == tokens_.end() ? nullptr : &found->second;
     }
@@ -88,7 +88,7 @@ private:
     // The tokens numbered from 0 to below DIRECT_NUMBERS, as the modules' mostly are, found
     // by their number at once; null for one not made known.
     static constexpr std::size_t DIRECT_NUMBERS = 1024;
-    std::vector<Token*> by_number_ = std::vector<Token*>(DIRECT_NUMBERS);
+    std::array<Token*, DIRECT_NUMBERS> by_number_{};
 };
 
 }  // namespace panelhost
