@@ -86,7 +86,6 @@ void Dial::take_span(std::size_t i) const {
     taken_ = {};
     if (!ordered_ || i + 1 >= rows_.size()) return;
     const Row& row = rows_[i];
-    if (!(row.low < row.high)) return;
     const FLOAT64 width = rows_[i + 1].value - row.value;
     const bool rising = width > 0.0;
     // After the first span, the row's own value lies on the span before, which the
@@ -101,13 +100,6 @@ void Dial::take_span(std::size_t i) const {
 }
 
 FLOAT64 Dial::untaken_angle_deg(FLOAT64 value) const {
-    // One that lies beyond the end of the table where the last one was found goes on
-    // along the end span, in line too. (A span wider than the largest number gives no
-    // finite angle near its ends.)
-    if (ordered_ && ((last_span_ == 0 && before_first(value)) || (last_span_ + 2 == rows_.size() && after_last(value)))) {
-        const FLOAT64 angle = along(last_span_, value);
-        if (std::isfinite(angle)) return angle;
-    }
     // A card or knob turned by its callback has no table to search.
     if (rows_.empty()) return std::isfinite(value) ? value : 0.0;
     return searched_angle_deg(value);

@@ -54,8 +54,8 @@ private:
 
     // The span found last, as angle_deg places a value along it in line: the values it
     // takes there (on the span, and beyond the table's end where the span is an end
-    // span; none in a table in no order or on a span without width), and the row it
-    // starts at with its width to the next. Without a table, every value, as its angle.
+    // span; none in a table in no order), and the row it starts at with its width to the
+    // next, never 0 in an ordered table. Without a table, every value, as its angle.
     struct TakenSpan {
         FLOAT64 low = std::numeric_limits<FLOAT64>::infinity();
         FLOAT64 high = -std::numeric_limits<FLOAT64>::infinity();
@@ -65,7 +65,8 @@ private:
         FLOAT64 width = 0.0;
     };
 
-    // For a value off the span found last.
+    // For a value the span found last does not take, or whose angle along it is not
+    // finite (a span wider than the largest number gives none near its ends).
     FLOAT64 untaken_angle_deg(FLOAT64 value) const;
     // For a table of one row or more.
     FLOAT64 searched_angle_deg(FLOAT64 value) const;
