@@ -72,12 +72,10 @@ Dial::Dial(std::span<const CalibrationRow> rows) {
     lowest_end_deg_ = end_angle_deg(*std::ranges::min_element(rows, by_value));
     lowest_value_ = rows[0].value;
     for (const CalibrationRow& row : rows.subspan(1)) lowest_value_ = std::fmin(lowest_value_, row.value);
-    take_span(last_span_);
 }
 
 void Dial::take_span(std::size_t i) const {
     constexpr FLOAT64 INF = std::numeric_limits<FLOAT64>::infinity();
-    last_span_ = i;
     // (-0 + a value is the value, whatever its sign.)
     if (rows_.empty()) {
         taken_ = {.low = -INF, .high = INF, .value = 0.0, .unwrapped_deg = -0.0, .step_deg = 1.0, .width = 1.0};

@@ -93,7 +93,6 @@ private:
     // when it lies beyond the last row. Values mostly move a little at a time, so the
     // span found last is looked at first.
     bool ordered_ = false;
-    mutable std::size_t last_span_ = 0;
     mutable TakenSpan taken_{};
     FLOAT64 highest_end_deg_ = 0.0;  // for such a value above 0
     FLOAT64 lowest_end_deg_ = 0.0;   // for any other
