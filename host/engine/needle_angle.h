@@ -35,7 +35,7 @@ public:
         // A value on the span found last, as most are, or beyond the table's end where
         // that span lies, is placed in line, from the copy of the span the dial holds.
         if (value >= taken_.low && value <= taken_.high) {
-            const FLOAT64 angle = taken_.unwrapped_deg + (value - taken_.value) / taken_.width * taken_.step_deg;
+            const FLOAT64 angle = turned_deg(taken_.unwrapped_deg, taken_.step_deg, taken_.value, taken_.width, value);
             if (std::isfinite(angle)) return angle;
         }
         return untaken_angle_deg(value);
@@ -78,11 +78,17 @@ private:
     FLOAT64 direction() const { return rows_.back().value - rows_.front().value; }
     bool before_first(FLOAT64 value) const { return (value - rows_.front().value) * direction() < 0.0; }
     bool after_last(FLOAT64 value) const { return (value - rows_.back().value) * direction() > 0.0; }
+    // From a row at `unwrapped_deg`, of `from`, along its step to the next row, `width`
+    // (not 0) further in value: in line and in the search alike, so that both give a value
+    // the same angle to the bit.
+    static FLOAT64 turned_deg(FLOAT64 unwrapped_deg, FLOAT64 step_deg, FLOAT64 from, FLOAT64 width, FLOAT64 value) {
+        return unwrapped_deg + (value - from) / width * step_deg;
+    }
     // From row i, at its unwrapped angle, along the step to row i + 1.
     FLOAT64 along(std::size_t i, FLOAT64 value) const {
         const Row& row = rows_[i];
         const FLOAT64 span = rows_[i + 1].value - row.value;
-        return span == 0.0 ? row.unwrapped_deg : row.unwrapped_deg + (value - row.value) / span * row.step_deg;
+        return span == 0.0 ? row.unwrapped_deg : turned_deg(row.unwrapped_deg, row.step_deg, row.value, span, value);
     }
     // Where a value without a finite angle leaves the needle, unwrapped.
     FLOAT64 end_angle_deg(const CalibrationRow& end) const;
